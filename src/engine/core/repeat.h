@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class Repeat { Once, Forever };
+
+}  // namespace engine
