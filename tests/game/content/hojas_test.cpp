@@ -1,0 +1,141 @@
+// The sprite sheets that the game ships, against what their readers rely on.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/rect.h"
+#include "game/content/contenido.h"
+#include "game/content/direccion.h"
+#include "support/files.h"
+
+namespace rojalia {
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int kSinDirecciones = 1;
+constexpr double kLadoMaximo = 4096;
+
+struct Hoja {
+  std::string modulo;
+  int angulos;
+  /// In each direction. Where a value is missing, the art is free.
+  std::optional<int> fotogramas;
+  std::optional<Vec2> marco;
+};
+
+void agregarEnemigos(std::vector<Hoja>& hojas) {
+  const Vec2 camiones[] = {{322, 318}, {322, 342}, {322, 367}, {322, 342}, {334, 402}};
+  for (const TipoEnemigo tipo : enemigos::todos()) {
+    const std::string carpeta =
+        fmt::format("enemigos.{}.nivel{}.{}", clave(tipo.clase), tipo.nivel, clave(tipo.color));
+    const int angulos = enemigos::datos(tipo.clase, tipo.nivel).angulos;
+    hojas.push_back({carpeta + ".muerte", angulos});
+    hojas.push_back(tipo.clase == ClaseEnemigo::Camion
+                        ? Hoja{carpeta + ".correr", angulos, 1, camiones[tipo.nivel - 1]}
+                        : Hoja{carpeta + ".correr", angulos});
+  }
+}
+
+void agregarTorres(std::vector<Hoja>& hojas, int nivel) {
+  const auto agregar = [&](std::string_view patron, Hoja hoja) {
+    hoja.modulo = fmt::format(fmt::runtime(patron), nivel);
+    hojas.push_back(hoja);
+  };
+  const Vec2 torre{303, 290};
+  const Vec2 chorros[] = {torre, torre, {317, 303}, {317, 303}, {314, 308}};
+  agregar("torres.metralleta.nivel{}.metralleta", {{}, kSinDirecciones, 32, torre});
+  agregar("torres.chorro.nivel{}.chorro", {{}, kSinDirecciones, 32, chorros[nivel - 1]});
+  agregar("torres.area.nivel{}.area", {{}, kSinDirecciones, 61, torre});
+  agregar("torres.mortero.nivel{}.mortero", {{}, kSinDirecciones, 12, torre});
+  agregar("torres.misil.nivel{}.misil", {{}, kSinDirecciones, 32, torre});
+  agregar("proyectiles.metralleta.nivel{}.disparo", {{}, 32});
+  agregar("proyectiles.area.nivel{}.disparo", {{}, 16});
+  agregar("proyectiles.mortero.nivel{}.disparo", {{}, 32});
+  agregar("proyectiles.misil.nivel{}.disparo", {{}, 32, 1, Vec2{87, 81}});
+  for (const char* tipo : {"metralleta", "area", "mortero", "misil"}) {
+    agregar(fmt::format("splashes.{}.nivel{{}}.splash", tipo), {{}, kSinDirecciones});
+  }
+}
+
+std::vector<Hoja> todasLasHojas() {
+  std::vector<Hoja> hojas{
+      {"cargando.tomate", kSinDirecciones, 30, Vec2{834, 834}},
+      {"torres.bandera.tierra", kSinDirecciones, 30, Vec2{303, 290}},
+      {"torres.bandera.cemento", kSinDirecciones, 30, Vec2{173, 216}},
+      {"torres.bandera.ladrillo", kSinDirecciones, 30},
+      {"proyectiles.metralleta.nivel5l.disparo", 32, 1, Vec2{22, 22}},
+      {"proyectiles.chorro.nivel1.disparo", 32},
+      {"proyectiles.chorro.nivel5.disparo", 32},
+  };
+  agregarEnemigos(hojas);
+  for (int nivel = 1; nivel <= kNivelMaximoTorre; ++nivel) agregarTorres(hojas, nivel);
+  return hojas;
+}
+
+std::string nombreEsperado(const Hoja& hoja, int direccion, int numero) {
+  std::string prefijo;
+  if (hoja.angulos != kSinDirecciones) {
+    prefijo = nombreDireccion({direccion, hoja.angulos}) + "/";
+  } else if (hoja.modulo.starts_with("torres.area")) {
+    prefijo = numero <= 21 ? "Aceleracion/" : numero <= 39 ? "Vuelta/" : "Deceleracion/";
+  }
+  return fmt::format("{}{:04}", prefijo, numero);
+}
+
+void comprobarNombres(const Hoja& hoja, const Descriptor& descriptor) {
+  const int fotogramas = hoja.fotogramas.value_or(descriptor.numFotogramas() / hoja.angulos);
+  ASSERT_GE(fotogramas, 1);
+  ASSERT_EQ(descriptor.numFotogramas(), fotogramas * hoja.angulos);
+  for (int direccion = 0; direccion < hoja.angulos; ++direccion) {
+    for (int numero = 1; numero <= fotogramas; ++numero) {
+      const std::string nombre = nombreEsperado(hoja, direccion, numero);
+      ASSERT_TRUE(descriptor.getFrameIndex(nombre)) << nombre;
+    }
+  }
+}
+
+Vec2 vec(int x, int y) {
+  return {static_cast<double>(x), static_cast<double>(y)};
+}
+
+void comprobarRectangulos(const Hoja& hoja, const engine::SpriteSheet& sheet) {
+  const Vec2 marco =
+      hoja.marco.value_or(vec(sheet.frames[0].sourceWidth, sheet.frames[0].sourceHeight));
+  std::vector<Rect> ocupados;
+  for (const engine::Frame& frame : sheet.frames) {
+    const Rect recorte = Rect::at(vec(frame.x, frame.y), vec(frame.width, frame.height));
+    const Rect enElMarco = Rect::at(vec(frame.sourceX, frame.sourceY), recorte.size());
+    ASSERT_FALSE(recorte.isEmpty());
+    ASSERT_EQ(vec(frame.sourceWidth, frame.sourceHeight), marco);
+    ASSERT_TRUE(Rect::at({}, marco).contains(enElMarco));
+    ASSERT_TRUE(Rect::at({}, sheet.pictureSize).contains(recorte));
+    ASSERT_TRUE(std::ranges::none_of(
+        ocupados, [&](const Rect& otro) { return otro != recorte && overlaps(otro, recorte); }));
+    ocupados.push_back(recorte);
+  }
+}
+
+TEST(Hojas, EverySheetHasItsFramesAndMatchesItsPicture) {
+  Contenido contenido(assetsFolder());
+  const std::vector<Hoja> hojas = todasLasHojas();
+  EXPECT_EQ(hojas.size(), 114U);
+
+  for (const Hoja& hoja : hojas) {
+    SCOPED_TRACE(hoja.modulo);
+    const Descriptor& descriptor = contenido.descriptor("animaciones." + hoja.modulo);
+    const engine::SpriteSheet& sheet = descriptor.getSheet();
+    ASSERT_NO_FATAL_FAILURE(comprobarNombres(hoja, descriptor));
+    comprobarRectangulos(hoja, sheet);
+    EXPECT_EQ(imageSize(assetsFolder() / sheet.picture), sheet.pictureSize);
+    EXPECT_LE(std::max(sheet.pictureSize.x, sheet.pictureSize.y), kLadoMaximo);
+  }
+}
+
+}  // namespace
+}  // namespace rojalia
