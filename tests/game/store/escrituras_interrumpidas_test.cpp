@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
+#include "game/store/progreso.h"
+#include "support/store_fixture.h"
+
+namespace rojalia {
+namespace {
+
+enum class Averia { UnaEscrituraFalla, DiscoLleno, ProcesoMuere };
+
+// Each trial runs in a process of its own, in which these stand between SQLite and the disk.
+Averia averia;
+int escriturasHastaAveria;
+
+bool falla() {
+  const int quedan = escriturasHastaAveria--;
+  if (quedan == 0 && averia == Averia::ProcesoMuere) std::raise(SIGKILL);
+  if (quedan > 0 || (quedan < 0 && averia == Averia::UnaEscrituraFalla)) return false;
+  errno = averia == Averia::DiscoLleno ? ENOSPC : EIO;
+  return true;
+}
+
+ssize_t escribir(int fichero, const void* datos, std::size_t cuantos, off_t donde) {
+  return falla() ? -1 : pwrite(fichero, datos, cuantos, donde);
+}
+
+/// Deleting the journal is what commits a transaction.
+int borrar(const char* ruta) {
+  return falla() ? -1 : unlink(ruta);
+}
+
+void interponer() {
+  sqlite3_vfs* disco = sqlite3_vfs_find(nullptr);
+  for (const char* nombre : {"pwrite", "pwrite64"})
+    disco->xSetSystemCall(disco, nombre, reinterpret_cast<sqlite3_syscall_ptr>(escribir));
+  disco->xSetSystemCall(disco, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(borrar));
+}
+
+class EscriturasInterrumpidas : public StoreFixture, public testing::WithParamInterface<Averia> {
+ protected:
+  /// Returns whether it was stored.
+  using Cambio = std::function<bool()>;
+  enum Salida { kNoGuardado, kGuardado, kSinAveria, kMuerto };
+
+  Salida intentar(const Cambio& cambio, int escriturasSanas) {
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+      averia = GetParam();
+      escriturasHastaAveria = escriturasSanas;
+      interponer();
+      const Salida salida = cambio() ? kGuardado : kNoGuardado;
+      _exit(escriturasHastaAveria >= 0 ? kSinAveria : salida);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return WIFSIGNALED(estado) ? kMuerto : static_cast<Salida>(WEXITSTATUS(estado));
+  }
+
+  std::vector<std::string> filas() {
+    if (sql("SELECT name FROM sqlite_master").empty()) return {};
+    return sql("SELECT * FROM datosJugador; SELECT * FROM estrellas");
+  }
+
+  /// Breaks the change at each of its writes in turn.
+  void expectTodoONada(const Cambio& cambio) {
+    const auto antes = filas();
+    const std::string original = bytes();
+    ASSERT_TRUE(cambio());
+    const auto despues = filas();
+    ASSERT_NE(antes, despues);
+
+    for (int n = 0;; ++n) {
+      SCOPED_TRACE(n);
+      remove(documentos / "data.db-journal");
+      std::ofstream(fichero, std::ios::binary) << original;
+      const Salida salida = intentar(cambio, n);
+      EXPECT_THAT(sql("PRAGMA integrity_check"), testing::ElementsAre("ok"));
+      EXPECT_EQ(filas(), salida == kGuardado || salida == kSinAveria ? despues : antes);
+      if (salida != kSinAveria) continue;
+      EXPECT_GT(n, 3) << "the writes were not intercepted";
+      return;
+    }
+  }
+
+  Progreso progreso{documentos, consola, errores};
+};
+
+TEST_P(EscriturasInterrumpidas, TheSeedIsStoredWholeOrNotAtAll) {
+  expectTodoONada([this] {
+    errores.str("");
+    progreso.inicializarDatos();
+    return errores.str().empty();
+  });
+}
+
+TEST_P(EscriturasInterrumpidas, ARewardAndAPurchaseAreStoredWholeOrNotAtAll) {
+  progreso.inicializarDatos();
+  expectTodoONada([this] { return progreso.guardarVictoria(3, {2000, 2, 3}); });
+  expectTodoONada([this] { return progreso.acreditar({Divisa::Diamantes, 20}); });
+  expectTodoONada([this] {
+    return progreso.comprarNivelTorre(TipoTorre::Area, 2, {Divisa::Monedas, 1500}) ==
+           ResultadoCompra::Comprado;
+  });
+}
+
+constexpr std::array kNombres{"OneWriteFails", "DiskFull", "ProcessKilled"};
+INSTANTIATE_TEST_SUITE_P(Averias, EscriturasInterrumpidas,
+                         testing::Values(Averia::UnaEscrituraFalla, Averia::DiscoLleno,
+                                         Averia::ProcesoMuere),
+                         [](const auto& caso) { return kNombres.at(indice(caso.param)); });
+
+}  // namespace
+}  // namespace rojalia
