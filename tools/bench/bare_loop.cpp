@@ -1,0 +1,46 @@
+#include "bare_loop.h"
+
+namespace {
+
+/// Global, because the linker's wrapper below can be given no context.
+std::vector<bench::BareLoop::Call>* recording = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+decltype(SDL_RenderGeometry) __real_SDL_RenderGeometry;
+
+int __wrap_SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
+                              const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount) {
+  if (recording) {
+    SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+    if (texture) SDL_GetTextureBlendMode(texture, &blendMode);
+    recording->push_back(
+        {texture, blendMode, {vertices, vertices + vertexCount}, {indices, indices + indexCount}});
+  }
+  return __real_SDL_RenderGeometry(renderer, texture, vertices, vertexCount, indices, indexCount);
+}
+}
+
+namespace bench {
+
+BareLoop::BareLoop(const std::function<void()>& draw) {
+  recording = &calls_;
+  draw();
+  recording = nullptr;
+}
+
+void BareLoop::draw(SDL_Renderer& renderer) const {
+  SDL_RenderClear(&renderer);
+  for (const auto& [texture, blendMode, vertices, indices] : calls_) {
+    if (texture) SDL_SetTextureBlendMode(texture, blendMode);
+    __real_SDL_RenderGeometry(&renderer, texture, vertices.data(),
+                              static_cast<int>(vertices.size()), indices.data(),
+                              static_cast<int>(indices.size()));
+  }
+  SDL_RenderPresent(&renderer);
+}
+
+}  // namespace bench

@@ -1,0 +1,152 @@
+// Plays the heaviest battle with the real renderer and mixer, and prints what it costs.
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bare_loop.h"
+#include "desktop/graphics/sdl_renderer.h"
+#include "desktop/sdl_mixer.h"
+#include "desktop/window.h"
+#include "measure.h"
+#include "support/battle_taps.h"
+
+namespace bench {
+namespace {
+
+using namespace rojalia;
+
+constexpr ParametrosPartida kHeaviest{.nivel = kNumNiveles, .dificultad = Dificultad::Experto};
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kBattles = 20;
+constexpr int kFramesPerComparison = 40;
+/// The battles after the first are played for their memory, and draw only now and then.
+constexpr int kFramesPerGlance = 300;
+
+struct Timings {
+  double entry = 0;
+  std::vector<double> logic;
+  std::vector<double> frame;
+  double ourDrawing = 0;
+  double bareDrawing = 0;
+};
+
+class Bench {
+ public:
+  Bench() {
+    SDL_RenderSetVSync(&window_.renderer(), 0);
+    ownTowers(rig_, kNivelMaximoTorre);
+    // As in the game, a battle is never the first thing that is drawn.
+    rig_.openMenu();
+    draw();
+  }
+
+  Timings timeBattle() {
+    Timings timings{.entry = enterBattle()};
+    for (int frame = 0; !isOver(); ++frame) {
+      timings.logic.push_back(millisecondsOf([this] { rig_.frames(); }));
+      timings.frame.push_back(timings.logic.back() + millisecondsOf([this] { draw(); }));
+      if (frame % kFramesPerComparison == 0) compareDrawing(timings);
+    }
+    return timings;
+  }
+
+  void playBattle() {
+    enterBattle();
+    while (!isOver()) {
+      rig_.frames(kFramesPerGlance);
+      draw();
+    }
+  }
+
+ private:
+  /// Returns how long it took to build the battle and draw its first frame.
+  double enterBattle() {
+    rig_.servicios().navegador.irACargando(kHeaviest, 0);
+    rig_.settle();
+    draw();
+    const double ms = millisecondsOf([this] {
+      rig_.openBattle(kHeaviest);
+      draw();
+    });
+
+    Defensa& defensa = battle(rig_).defensa();
+    for (std::size_t i = 0; i < defensa.huecos().size(); ++i) {
+      defensa.colocarTorre(*defensa.huecos()[i], kTiposTorre[i % kTiposTorre.size()],
+                           kNivelMaximoTorre);
+    }
+    tapSpeed(rig_);
+    tapStart(rig_);
+    return ms;
+  }
+
+  [[nodiscard]] bool isOver() { return rig_.director().overlay() != nullptr; }
+
+  void draw() {
+    renderer_.beginFrame();
+    rig_.stage().draw(window_.viewport());
+    renderer_.present();
+    finishDrawing();
+  }
+
+  /// OpenGL draws on threads of its own, and reading a pixel waits for them.
+  void finishDrawing() {
+    constexpr SDL_Rect kCorner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&window_.renderer(), &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel,
+                         sizeof pixel);
+  }
+
+  void compareDrawing(Timings& timings) {
+    const BareLoop bare([this] { draw(); });
+    timings.ourDrawing += millisecondsOf([this] { draw(); });
+    timings.bareDrawing += millisecondsOf([&] {
+      bare.draw(window_.renderer());
+      finishDrawing();
+    });
+  }
+
+  desktop::Window window_{kWidth, kHeight, false};
+  desktop::SdlRenderer renderer_{window_.renderer(), dataFolder(),
+                                 kWidth / config::kAreaContenido.x};
+  desktop::SdlMixer mixer_{assetsFolder(), config::kFrecuenciaAudio};
+  Rig rig_{{.pixels = window_.devicePixels(), .renderer = &renderer_, .mixer = &mixer_}};
+};
+
+/// Returns whether every figure is within its limit.
+bool run() {
+  bool within = true;
+  const auto report = [&within](std::string_view name, double value, double limit) {
+    fmt::print("{} {:.2f}\n", name, value);
+    std::fflush(stdout);
+    if (value <= limit) return;
+    fmt::print(stderr, "{} is over its limit of {}\n", name, limit);
+    within = false;
+  };
+
+  Bench bench;
+  const Timings timings = bench.timeBattle();
+  report("logic_p99_ms", percentile(timings.logic, 99), 1);
+  report("frame_p99_ms", percentile(timings.frame, 99), 16.7);
+  report("frame_max_ms", percentile(timings.frame, 100), 33);
+  report("draw_ratio", timings.ourDrawing / timings.bareDrawing, 1.5);
+  report("battle_entry_ms", timings.entry, 1000);
+
+  bench.playBattle();
+  const double afterSecond = megabytesOf("VmRSS:");
+  for (int number = 3; number <= kBattles; ++number) bench.playBattle();
+  report("peak_rss_mb", megabytesOf("VmHWM:"), 512);
+  report("rss_growth_percent", 100 * (megabytesOf("VmRSS:") / afterSecond - 1), 5);
+  return within;
+}
+
+}  // namespace
+}  // namespace bench
+
+int main() {
+  // Nothing here reads the event that SDL would turn Ctrl+C into.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return bench::run() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
