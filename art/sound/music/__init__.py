@@ -1,0 +1,1 @@
+"""Turns a score into sound: notation, harmony, arranging and recording."""

@@ -1,0 +1,1 @@
+"""The pieces of the village band. sound.music.notation explains how to read them."""
