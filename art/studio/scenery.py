@@ -27,6 +27,7 @@ def render_scenery(size, centre, zoom=1.0, samples=SAMPLES):
     settings.resolution_percentage = 100
     settings.use_persistent_data = settings.use_border = settings.use_crop_to_border = True
     cycles.samples, cycles.max_bounces, cycles.use_adaptive_sampling = samples, BOUNCES, False
+    cycles.use_auto_tile = False
     count = math.ceil(size[0] * size[1] / PIXELS_PER_STRIP)
     rows = [size[1] * strip // count for strip in range(count + 1)]
     with tempfile.TemporaryDirectory() as folder:

@@ -1,0 +1,1 @@
+"""Rubico and Rubica, the tomatoes who explain the game."""

@@ -1,0 +1,1 @@
+"""What furnishes the park. Each model stands on the origin with its front towards -Y."""

@@ -1,0 +1,1 @@
+"""The buildings and street furniture of Valdurra. Fronts face -Y."""

@@ -1,0 +1,1 @@
+"""The sprite sheets of the battle and the loading screen."""

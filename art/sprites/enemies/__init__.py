@@ -1,0 +1,1 @@
+"""The sheets of the enemies: festival-goers running and falling, trucks and their wrecks."""
