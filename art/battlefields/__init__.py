@@ -1,0 +1,1 @@
+"""The fifteen backgrounds, each staged around the paths and slots of its level file."""

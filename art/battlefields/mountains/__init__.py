@@ -1,0 +1,1 @@
+"""Levels 11 to 15: the Valdurra Mountains."""

@@ -1,0 +1,1 @@
+"""Levels 1 to 5: Valdurra Park."""

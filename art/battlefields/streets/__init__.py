@@ -1,0 +1,1 @@
+"""Levels 6 to 10: the streets of Valdurra."""
