@@ -1,0 +1,1 @@
+"""Rendered pictures of the cast: the mascots, their pointing hand, and the cover."""

@@ -1,0 +1,1 @@
+"""The pictures of the menus, the shop, the HUD and the dialogues."""

@@ -1,0 +1,1 @@
+"""One module for each screen, whose `pictures()` lists what the screen shows."""
