@@ -53,7 +53,7 @@ std::future<Mipmap::Decoded> Mipmap::decodeInBackground(int first) const {
   });
 }
 
-void Mipmap::upload(SDL_Renderer& renderer, Decoded decoded) {
+void Mipmap::upload(SDL_Renderer& renderer, const Decoded& decoded) {
   size_ = decoded.size;
   first_ = decoded.first;
   levels_.clear();

@@ -44,7 +44,7 @@ class Mipmap {
 
   [[nodiscard]] Decoded decode(int first) const;
   [[nodiscard]] std::future<Decoded> decodeInBackground(int first) const;
-  void upload(SDL_Renderer& renderer, Decoded decoded);
+  void upload(SDL_Renderer& renderer, const Decoded& decoded);
 
  private:
   std::filesystem::path file_;

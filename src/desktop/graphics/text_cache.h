@@ -28,7 +28,8 @@ class TextCache {
     int quarterPixels;
     std::string text;
 
-    auto operator<=>(const Key&) const = default;
+    // clang-tidy 14 takes the zero that a defaulted comparison yields for a null pointer.
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr)
   };
 
   struct Entry {

@@ -1,7 +1,6 @@
 #include "engine/input/input_router.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "engine/display/group.h"
@@ -21,8 +20,9 @@ void collectHits(Node& node, Vec2 pointInParent, Hits& hits) {
 
   if (const Group* group = node.asGroup()) {
     const auto before = hits.size();
-    for (const auto& child : group->children() | std::views::reverse)
-      collectHits(*child, point, hits);
+    const auto& children = group->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      collectHits(**child, point, hits);
     if (hits.size() > before) hits.emplace_back(node);
   } else if (node.covers(point)) {
     hits.emplace_back(node);
