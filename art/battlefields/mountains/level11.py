@@ -65,7 +65,8 @@ def _cliffs(field):
 def _village(field):
     square = field.box(1560, 1760, 2400, 2100, 80)
     grounds.paved(field, square, paints.cobbles(grounds.PAVING, "a09078"))
-    field.put_each(HOUSES, [(1760, 1870, 14), (2040, 1780, -6), (2290, 1890, -24)], size=1.05)
-    field.put(landmarks.well, 2020, 1940, size=0.9)
+    # Low in the picture, so that their roofs fill the rectangle where no splash lands.
+    field.put_each(HOUSES, [(1780, 1940, 14), (2040, 1870, -6), (2280, 1950, -24)], size=1.05)
+    field.put(landmarks.well, 2070, 1960, size=0.9)
     field.put_each([festive.barrel, festive.crate], [(1600, 1900), (2370, 1790), (1610, 1820, 30)])
     field.reserve(square)

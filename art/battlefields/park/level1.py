@@ -41,8 +41,6 @@ def _bandstand(field):
     field.put_each(furniture.bench, layout.around(*BANDSTAND, 215, (5, 175)), on=plaza, size=0.85)
     field.put_each(furniture.urn, layout.around(*BANDSTAND, 222, (240, 300)), on=plaza)
     field.put(festive.balloons, 1030, 560)
-    field.put(partial(festive.bunting, 2.6), 1480, 340, turn=-4, size=0.9)
-    field.reserve(field.box(1320, 270, 1640, 350))
     field.put_each(furniture.lamp, [(470, 400), (990, 400)])
     field.border(stock.ROSES, plaza.grown(25), 85, within=field.box(0, 0, 2000, 420), size=0.8)
 
@@ -90,6 +88,8 @@ def _trees(field):
     grove = field.no_splash[0].moved(0, 30)
     field.paint(grove.grown(40) & field.patches(9, 0.1, 3) - field.road, PETALS, opacity=0.8)
     skirts = ~field.box(20, 250, 2060, 1560, corner=260)
+    # The grove is where no splash lands: a hedge closes it along the road, below the crowns.
+    field.line(stock.HEDGES, [(1236, 318), (2040, 318)], 62)
     planting.woods(field, stock.WOODLAND + stock.CHERRIES[:1], grove | skirts,
                    stock.BUSHES + stock.ROSES)
     field.scatter(stock.BUSHES + stock.ROSES + stock.LAVENDER, field.in_play.band(50, 400), 22,
