@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/display/picture.h"
+#include "engine/display/stage.h"
 #include "engine/display/text.h"
 #include "game/content/datos_info.h"
+#include "game/menus/toolkit/barra_superior.h"
 #include "game/menus/toolkit/transiciones.h"
 
 namespace rojalia {
@@ -78,6 +81,16 @@ void rellenarHoja(Group& hoja, TipoTorre tipo, int nivel) {
   }
 }
 
+/// The card is nearly as tall as the screen. It goes in the room below the top bar, which stays in
+/// front of it, and on a very wide screen it shrinks to fit there.
+engine::Placement lugarHoja(const Lienzo& lienzo) {
+  const Layout layout(lienzo.stage().screen());
+  const double alto =
+      BarraSuperior::kAlto * layout.contenidoPorDisenoX / layout.contenidoPorDisenoY;
+  const double libre = lienzo.pantalla().y - alto;
+  return {.at = {0, alto / 2}, .scale = std::min(1.0, libre / kHoja.size.y)};
+}
+
 }  // namespace
 
 FichaDanio::FichaDanio(engine::Stage& stage, TipoTorre tipo, int nivel)
@@ -91,7 +104,7 @@ FichaDanio::FichaDanio(engine::Stage& stage, TipoTorre tipo, int nivel)
   velo.setAlpha(0);
   aparecer(velo, kAperturaMs);
 
-  Group& hoja = add();
+  Group& hoja = place(lugarHoja(*this)).add();
   rellenarHoja(hoja, tipo, nivel);
   brotar(hoja, kEscalaInicial, kAperturaMs);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/menus/toolkit/barra_superior.h"
 #include "game/menus/toolkit/lienzo.h"
 #include "game/menus/toolkit/transiciones.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr double kAlfaVelo = 0.6;
 
-constexpr double kAltoBarraSuperior = 150;
 /// From the centre of the tablet to the top of the shop's info panel.
 constexpr double kAlturaPaneles = 490;
 
@@ -23,7 +23,7 @@ engine::Group& crearTableta(engine::Group& vista, Botonera& botonera) {
   crearFondoOverlay(vista, botonera, kAlfaVelo);
   auto& lienzo = vista.add<Lienzo>(Ajuste::Ancho);
   // At full size on a wide screen, its info panel would lie under the top bar's counters.
-  const double alturaLibre = lienzo.pantalla().y / 2 - kAltoBarraSuperior;
+  const double alturaLibre = lienzo.pantalla().y / 2 - BarraSuperior::kAlto;
   return lienzo.place({.scale = std::min(1.0, alturaLibre / kAlturaPaneles)});
 }
 

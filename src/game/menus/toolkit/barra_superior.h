@@ -15,6 +15,9 @@ namespace rojalia {
 /// that they need of the menu.
 class BarraSuperior : public Lienzo {
  public:
+  /// How far down the screen it reaches, in the design pixels of a canvas fitted to the width.
+  static constexpr double kAlto = 150;
+
   struct Acciones {
     Accion abrirOpciones;
     std::function<void(Divisa)> abrirTienda;

@@ -128,5 +128,20 @@ TEST_F(TiendaTorresTest, TheDamageCardsBarsGrowWithTheLevelAndATapClosesIt) {
   EXPECT_THAT(largos(), miden({122.64, 245.27, 66.9, 48.32, 48.32}));
 }
 
+TEST_F(TiendaTorresTest, TheDamageCardLiesWhollyBelowTheTopBar) {
+  for (const Vec2 pixeles : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2340, 1080}}) {
+    arrancar({{"area", 5}}, {.pixels = pixeles});
+    abrirTorre("area");
+    pulsar({"comprar"});
+    rig->wait(300);
+
+    const engine::Rect hoja = rig->picture("ficha/hoja").boundsOnStage();
+    for (const char* placa : {"principal/estrellas", "principal/diamantes", "principal/monedas"}) {
+      EXPECT_GE(hoja.min.y, rig->picture(placa).boundsOnStage().max.y) << pixeles.x << " " << placa;
+    }
+    EXPECT_LE(hoja.max.y, rig->stage().screen().content.y) << pixeles.x;
+  }
+}
+
 }  // namespace
 }  // namespace rojalia
