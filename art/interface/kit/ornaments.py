@@ -3,11 +3,13 @@
 import math
 
 from interface.kit import paints, symbols
-from interface.kit.shapes import (box, disc, moved, path, polar, polygon, polyline,
+from interface.kit.shapes import (box, disc, minus, moved, path, polar, polygon, polyline,
                                   star_points, stroke)
 
 STAR_POINTS = [(x, y + 3) for x, y in star_points(41, 22)]
 STAR = polygon(STAR_POINTS, 6)
+# The setting of an empty slot, in sizes of the star it takes.
+RIM_INSIDE, RIM_OUTSIDE = 1.03, 1.19
 FLAG_PAINTS = (paints.RED, paints.GOLD, paints.BLUE, paints.CREAM, paints.GREEN)
 
 
@@ -26,9 +28,12 @@ def empty_star(canvas):
 
 
 def star_rim(canvas):
-    """An empty slot that lets an earned star show through from behind."""
-    canvas.tint(stroke(polyline((x * 1.12, y * 1.12) for x, y in STAR_POINTS) + "Z", 4),
-                "#f0b455", 0.85)
+    """An empty slot that lets an earned star show through from behind: a raised setting about
+    a star-shaped hole, broad enough to read at a quarter of its size."""
+    outer = polygon([(x * RIM_OUTSIDE, y * RIM_OUTSIDE) for x, y in STAR_POINTS], 8)
+    hole = polygon([(x * RIM_INSIDE, y * RIM_INSIDE) for x, y in STAR_POINTS], 5)
+    canvas.solid(minus(outer, hole), paints.CREAM, bevel=4, line=2.5, shadow=2,
+                 ink=paints.WOOD.side)
 
 
 def sparkle(canvas, x, y, scale):

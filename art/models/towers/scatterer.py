@@ -16,13 +16,15 @@ GORES = 16
 ROOF = ((1, 0), (0.86, 0.16), (0.55, 0.33), (0.24, 0.58), (0.04, 0.86))
 CHAIN = 0.3
 REST_SWING, FULL_SWING = 14, 76
+# The warm pale stripe of the golden canopy.
+IVORY = "fff0c2"
 
 
 def stand(level):
     paints = livery(COLOUR, level)
     plinth(level, COLOUR)
     with group((0, 0, DECK)):
-        cone(0.25, 0.2, 0.13, gloss(COLOUR))
+        cone(0.25, 0.2, 0.13, GOLD if level == TOP_LEVEL else gloss(COLOUR))
         torus(0.2, 0.03, paints.trim, (0, 0, 0.13))
         for ring in range(7):
             cylinder(0.075, 0.085, (paints.body, paints.accent)[ring % 2],
@@ -35,7 +37,7 @@ def head(level, speed=0.0):
     paints = livery(COLOUR, level)
     radius = 0.29 + 0.018 * level
     with group((0, 0, EAVES)):
-        _canopy(radius, paints, bulbs=level >= 3)
+        _canopy(radius, _stripes(level, paints), paints.trim, bulbs=level >= 3)
         _finial(level, radius, paints)
         for _ in around(4 if level == 1 else 8, 45):
             _seat(level, radius + 0.05, REST_SWING + (FULL_SWING - REST_SWING) * speed, paints)
@@ -43,7 +45,15 @@ def head(level, speed=0.0):
             _slipstream(radius + 0.38, 130 * (speed - 0.6))
 
 
-def _canopy(radius, paints, bulbs):
+def _stripes(level, paints):
+    """Purple is dark beside gold, so the top level's great canopy is gold and ivory, and leaves
+    its colour to the little canopy above it and to the deck."""
+    if level == TOP_LEVEL:
+        return GOLD, gloss(IVORY)
+    return paints.body, paints.accent
+
+
+def _canopy(radius, stripes, trim, bulbs):
     """Striped gores that belly outwards, each ending in a scallop."""
     half = math.pi / GORES
     across = (-1, -0.5, 0, 0.5, 1)
@@ -53,12 +63,12 @@ def _canopy(radius, paints, bulbs):
     corners = [row * 5 + column for row in range(len(profile) - 1) for column in range(4)]
     faces = [(corner, corner + 1, corner + 6, corner + 5) for corner in corners]
     for index in around(GORES, scale=radius):
-        paint = (paints.body, paints.accent)[index % 2]
+        paint = stripes[index % 2]
         mesh(vertices, faces, paint)
         sphere((0.07, 0.2, 0.24), paint, (0.97, 0, -0.07), sides=16)
         if bulbs:
             sphere(0.075, glow("fff3b0"), (1.02, 0.2, 0.09), sides=10)
-    torus(radius, 0.018, paints.trim if bulbs else CREAM, (0, 0, 0.008), sides=32)
+    torus(radius, 0.018, trim if bulbs else CREAM, (0, 0, 0.008), sides=32)
 
 
 def _finial(level, radius, paints):
@@ -66,7 +76,7 @@ def _finial(level, radius, paints):
     if level >= 4:
         cylinder(0.1, 0.16, paints.accent, (0, 0, 0.12))
         with group((0, 0, 0.3), (0, 0, 360 / GORES)):
-            _canopy(0.2, paints, bulbs=False)
+            _canopy(0.2, (paints.body, paints.accent), paints.trim, bulbs=False)
         top = 0.42
     if level == TOP_LEVEL:
         crown(0.105, (0, 0, top - 0.02))

@@ -11,6 +11,14 @@ GROUND_SQUASH = 0.66
 BEADS_PER_JET = 12
 FADE_FROM = 0.72
 LAST_OPACITY = 0.12
+# A splash that splats lands its drops as lumps of pulp, which take this part of the animation
+# to spread. It keeps them whole and red until they have settled, and fades only at the last.
+SETTLING = 0.14
+SPLAT_FADE_FROM = 0.84
+SPLAT_LAST_OPACITY = 0.6
+SPLAT_SHRINK, SHRINK = 0.1, 0.45
+# The part of its flight by which the tomato has burst and lies squashed where it hit.
+SQUASHED_BY = 0.45
 
 
 class Burst(NamedTuple):
@@ -24,6 +32,7 @@ class Burst(NamedTuple):
     stays: bool
     chunks: int = 0
     glints: int = 0
+    splats: bool = False
 
 
 class Throw(NamedTuple):
@@ -79,17 +88,22 @@ class Splash:
 
     def picture(self, size, time):
         canvas = Canvas(size)
-        fade = 0.0 if self.burst.stays else max(time - FADE_FROM, 0) / (1 - FADE_FROM)
-        scale = 1 - 0.45 * fade
+        fade_from, last = ((SPLAT_FADE_FROM, SPLAT_LAST_OPACITY) if self.burst.splats
+                           else (FADE_FROM, LAST_OPACITY))
+        fade = 0.0 if self.burst.stays else max(time - fade_from, 0) / (1 - fade_from)
+        scale = 1 - (SPLAT_SHRINK if self.burst.splats else SHRINK) * fade
         if self.burst.puddle:
             canvas.paint(self._puddle(time, scale), PUDDLE, shadow=0.35)
+        if self.burst.splats:
+            canvas.paint(self._splats(time, scale), PUDDLE, shadow=0.35)
+            canvas.paint(self._flesh(time, scale), PULP)
         canvas.paint(self._airborne(time, scale), JUICE, shadow=0.3)
         canvas.paint(self._pulp(time, scale), PULP)
         canvas.paint(self._chunks(time, scale), SKIN, shadow=0.4)
         canvas.paint(self._seeds(time, scale), SEED, shadow=0.25)
         canvas.paint(self._crown(time, scale), LEAF, shadow=0.35)
         canvas.paint(self._glints(time), GLINT)
-        return canvas.image(1 - (1 - LAST_OPACITY) * fade ** 1.5)
+        return canvas.image(1 - (1 - last) * fade ** 1.5)
 
     def _puddle(self, time, scale):
         spread = self.burst.puddle * (1 - (1 - min(time / self.burst.flight, 1)) ** 3)
@@ -121,7 +135,41 @@ class Splash:
         return blobs
 
     def _flying(self, throws, time):
-        return [throw for throw in throws if throw.progress(time) < 1 or not self.burst.puddle]
+        grounded = self.burst.puddle or self.burst.splats
+        return [throw for throw in throws if throw.progress(time) < 1 or not grounded]
+
+    def _landed(self, throws, time):
+        """The pieces on the ground, each with how far it has spread, from 0 to 1."""
+        return [(throw, min((time - throw.flight) / SETTLING, 1.0)) for throw in throws
+                if throw.progress(time) == 1]
+
+    def _squashed(self, time):
+        """How much of the burst tomato lies where it burst, from 0 to 1."""
+        return min(time / self.burst.flight / SQUASHED_BY, 1.0)
+
+    def _splats(self, time, scale):
+        """What is left of the tomato, and the drops: each lands flat, and smears a tail back
+        along its way as it spreads."""
+        blobs = [Blob(0, 0, self.burst.drop * (0.5 + self._squashed(time)) * scale, GROUND_SQUASH)]
+        for throw, spread in self._landed(self.jets, time):
+            radius = self.burst.drop * throw.size * scale
+            blobs.append(Blob(*throw.position(time), radius * (1.2 + 0.35 * spread),
+                              GROUND_SQUASH))
+            for share, girth in ((0.88, 0.75), (0.78, 0.5)):
+                blobs.append(Blob(*throw.position(time, share), radius * girth * spread,
+                                  GROUND_SQUASH))
+        blobs += [Blob(*speck.position(time), self.burst.drop * speck.size * 0.6 * scale,
+                       GROUND_SQUASH) for speck, _ in self._landed(self.spray, time)]
+        return blobs
+
+    def _flesh(self, time, scale):
+        """A lump of the tomato's flesh sits on each splat, and on what is left of the tomato."""
+        drop = self.burst.drop * scale
+        blobs = [Blob(0, -drop * 0.25, drop * 0.95 * self._squashed(time), 0.8)]
+        for throw, spread in self._landed(self.jets, time):
+            x, y = throw.position(time)
+            blobs.append(Blob(x, y - drop * 0.2, drop * throw.size * (0.6 + 0.2 * spread), 0.8))
+        return blobs
 
     def _pulp(self, time, scale):
         return [Blob(*lump.position(time, 0.85), self.burst.drop * lump.size * scale, 0.7)

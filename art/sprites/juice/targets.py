@@ -18,8 +18,8 @@ SMOKE_SIZE = 128
 # By tower, for each level: the untrimmed frame, the number of frames and the burst.
 SPLASHES = {
     "metralleta": [((200, 198), 16, Burst(52 + 4 * level, 24 + 2 * level, 5.4 + 0.2 * level,
-                                          jets=6 + level, puddle=0, flight=0.95, stays=False,
-                                          chunks=level // 2))
+                                          jets=6 + level, puddle=0, flight=0.6, stays=False,
+                                          chunks=level // 2, splats=True))
                    for level in LEVELS],
     "area": [*[((131, 112), 16, Burst(40, 20, 4.0, jets, puddle=30, flight=0.7, stays=True))
                for jets in (7, 8)],
