@@ -1,5 +1,5 @@
 // fuzz levels|descriptors SECONDS: feeds a reader damaged copies of the shipped files. It must
-// read each one, or refuse it with one line that names the file.
+// read each one, or refuse it with one line that names the file and says what is wrong.
 
 #include <fmt/core.h>
 
@@ -103,9 +103,13 @@ bool fuzz(const std::vector<std::string>& originals,
       ++accepted;
     } catch (const engine::AssetError& error) {
       ++refused;
-      const std::string_view reason = error.what();
-      if (reason.starts_with("damaged") && reason.find('\n') == std::string_view::npos) continue;
-      fmt::print(stderr, "not one line that names the file: {}\n", reason);
+      // "damaged:12: what is wrong", on one line.
+      const std::string_view refusal = error.what();
+      const std::size_t colon = refusal.find(": ");
+      if (refusal.starts_with("damaged") && colon != std::string_view::npos &&
+          colon + 2 < refusal.size() && refusal.find('\n') == std::string_view::npos)
+        continue;
+      fmt::print(stderr, "not one line that names the file and the reason: {}\n", refusal);
       return false;
     }
   }

@@ -1,4 +1,5 @@
-// monkey EVENTS [FIRST_SEED]: sends random input through run after run of the game.
+// monkey [EVENTS [FIRST_SEED]]: sends random input through run after run of the game, one seed a
+// run, and prints how many events each screen took on each platform.
 
 #include <fmt/core.h>
 
@@ -6,14 +7,19 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "monkey.h"
 
 int main(int argc, char** argv) {
   constexpr long kEventsPerRun = 20'000;
-  std::uint64_t seed = argc > 2 ? std::stoull(argv[2]) : 1;
+  if (argc > 3 || (argc > 1 && std::string_view(argv[1]).starts_with('-'))) {
+    fmt::print(stderr, "usage: monkey [EVENTS [FIRST_SEED]]\n");
+    return argc == 2 && std::string_view(argv[1]) == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   rojalia::Coverage coverage;
   try {
+    std::uint64_t seed = argc > 2 ? std::stoull(argv[2]) : 1;
     for (long left = argc > 1 ? std::stol(argv[1]) : kEventsPerRun; left > 0; ++seed) {
       // Printed first, because a sanitizer ends the process without a word from us.
       fmt::print(stderr, "seed {}\n", seed);
@@ -23,6 +29,8 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "monkey: {}\n", error.what());
     return EXIT_FAILURE;
   }
-  for (const auto& [screen, events] : coverage) fmt::print("{} {}\n", screen, events);
+  for (const auto& [shown, events] : coverage) {
+    fmt::print("{} {}{} {}\n", shown.platform, shown.screen, shown.fading ? " fading" : "", events);
+  }
   return EXIT_SUCCESS;
 }

@@ -36,7 +36,9 @@ Monkey::Monkey(std::uint64_t seed) : random_(seed), rig_(chooseDevice(seed)) {
 
 RigOptions Monkey::chooseDevice(std::uint64_t seed) {
   constexpr std::array kPlatforms{Platform::Desktop, Platform::Android, Platform::Ios};
+  constexpr std::array kPlatformNames{"desktop", "android", "ios"};
   const Platform platform = kPlatforms[seed % kPlatforms.size()];
+  platform_ = kPlatformNames[seed % kPlatforms.size()];
   return {.pixels = anyOf(std::array<Vec2, 3>{{{1024, 768}, {1280, 800}, {1920, 1080}}}),
           .platform = platform,
           .simulator = oneIn(8),
@@ -73,7 +75,7 @@ long Monkey::play(long events, Coverage& coverage) {
     }
     if (onThisScreen > kMostEventsOnOneScreen)
       throw std::runtime_error("no way out of " + lastScreen);
-    ++coverage[lastScreen];
+    ++coverage[{platform_, lastScreen, rig_.director().isFading()}];
     act();
     answerAsAppStore();
     if (lastScreen == "MenuPrincipal" && oneIn(40)) enterBattle();
@@ -146,15 +148,17 @@ void Monkey::enterBattle() {
 
 /// A monkey leaves long before a battle ends, so now and then it gets some help either way.
 void Monkey::decideBattle() {
+  // A battle that is leaving has taken its enemies off the field, though they are still listed.
+  const auto playing = [this] { return !rig_.director().isFading() && !rig_.director().overlay(); };
   MainGame* game = rig_.showing<MainGame>();
-  if (!game || game->reloj().enPausa() || game->oleadas().oleadaActual() == 0) return;
+  if (!game || !playing() || game->reloj().enPausa() || game->oleadas().oleadaActual() == 0) return;
   if (oneIn(2)) {
     game->marcador().restarVida(game->marcador().vidaJugador() - 1);
     rig_.wait(20'000);
     return;
   }
   const engine::Handle<engine::Group> view = game->view();
-  for (int second = 0; second < 600 && view && !rig_.director().overlay(); ++second) {
+  for (int second = 0; second < 600 && view && playing(); ++second) {
     for (const EnemigoRef& enemigo : std::vector(game->horda().pendientes())) {
       if (enemigo->vivo() && enemigo->figura().isVisible())
         game->horda().herir(*enemigo, enemigo->vidaRestante());
@@ -166,7 +170,8 @@ void Monkey::decideBattle() {
 std::string Monkey::screen() {
   const engine::Director& director = rig_.director();
   const engine::Scene* top = director.overlay() ? director.overlay() : director.scene();
-  return top ? kindOf(*top) : "(no scene)";
+  // The splash is drawn before the first scene.
+  return top ? kindOf(*top) : "Splash";
 }
 
 void Monkey::checkStore() {

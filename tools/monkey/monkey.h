@@ -9,8 +9,16 @@
 
 namespace rojalia {
 
-/// Events sent while each kind of screen was shown.
-using Coverage = std::map<std::string, long>;
+struct Shown {
+  std::string platform;
+  std::string screen;
+  bool fading;
+
+  auto operator<=>(const Shown&) const = default;
+};
+
+/// Events sent while each kind of screen was shown, on each platform, and whether it was fading.
+using Coverage = std::map<Shown, long>;
 
 /// One run of the game, on a device and with progress that the seed chooses, in the hands of
 /// someone who touches everything and never waits for a fade. Throws when something is wrong.
@@ -41,6 +49,7 @@ class Monkey {
   void checkStore();
 
   engine::Random random_;
+  std::string platform_;
   FakeAppStore appStore_;
   Rig rig_;
 };

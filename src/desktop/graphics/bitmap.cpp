@@ -26,20 +26,63 @@ std::uint8_t luminance(Rgba pixel) {
 Rgba average(Rgba p, Rgba q, Rgba r, Rgba s) {
   const int alpha = p.a + q.a + r.a + s.a;
   if (alpha == 0) return {};
+  if (alpha == 4 * kOpaque) {
+    const auto mix = [&](std::uint8_t Rgba::*c) {
+      return byte((p.*c + q.*c + r.*c + s.*c + 2) / 4);
+    };
+    return {mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), kOpaque};
+  }
   const auto mix = [&](std::uint8_t Rgba::*c) {
-    if (alpha == 4 * kOpaque) return byte((p.*c + q.*c + r.*c + s.*c + 2) / 4);
     return byte((p.*c * p.a + q.*c * q.a + r.*c * r.a + s.*c * s.a) / alpha);
   };
   return {mix(&Rgba::r), mix(&Rgba::g), mix(&Rgba::b), byte((alpha + 2) / 4)};
+}
+
+/// The pixels of a picture in memory, rows `stride` pixels apart.
+struct Pixels {
+  const Rgba* first;
+  int width;
+  int height;
+  std::size_t stride;
+
+  [[nodiscard]] const Rgba* row(int y) const {
+    return first + static_cast<std::size_t>(y) * stride;
+  }
+};
+
+/// Half as wide and high, rounded up.
+Bitmap halve(const Pixels& pixels) {
+  Bitmap half((pixels.width + 1) / 2, (pixels.height + 1) / 2);
+  for (int y = 0; y < half.height(); ++y) {
+    const Rgba* upper = pixels.row(2 * y);
+    const Rgba* lower = pixels.row(std::min(2 * y + 1, pixels.height - 1));
+    Rgba* out = &half.at(0, y);
+    for (int x = 0; x < half.width(); ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, pixels.width - 1);
+      out[x] = average(upper[left], upper[right], lower[left], lower[right]);
+    }
+  }
+  return half;
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(index(0, height)) {}
 
-Bitmap Bitmap::load(const std::filesystem::path& file) {
+Bitmap Bitmap::load(const std::filesystem::path& file, const Halvings& halvings) {
   const Surface decoded(IMG_Load(file.c_str()));
   if (!decoded) throw sdlError<engine::AssetError>("cannot load " + file.string());
+  int left =
+      halvings ? halvings({static_cast<double>(decoded->w), static_cast<double>(decoded->h)}) : 0;
+
+  // Most files decode to our own layout, and the first halving can read them where they are.
+  if (left > 0 && decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    Bitmap bitmap = halve({static_cast<const Rgba*>(decoded->pixels), decoded->w, decoded->h,
+                           static_cast<std::size_t>(decoded->pitch) / sizeof(Rgba)});
+    while (--left > 0) bitmap = bitmap.halved();
+    return bitmap;
+  }
 
   Bitmap bitmap(decoded->w, decoded->h);
   const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.at(0, 0), bitmap.width(),
@@ -49,6 +92,7 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
   if (SDL_BlitSurface(decoded.get(), nullptr, view.get(), nullptr) != 0) {
     throw sdlError<engine::AssetError>("cannot convert " + file.string());
   }
+  for (; left > 0; --left) bitmap = bitmap.halved();
   return bitmap;
 }
 
@@ -57,18 +101,7 @@ bool Bitmap::isOpaque() const {
 }
 
 Bitmap Bitmap::halved() const {
-  Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
-  for (int y = 0; y < half.height_; ++y) {
-    const Rgba* upper = &at(0, 2 * y);
-    const Rgba* lower = &at(0, std::min(2 * y + 1, height_ - 1));
-    Rgba* out = &half.at(0, y);
-    for (int x = 0; x < half.width_; ++x) {
-      const int left = 2 * x;
-      const int right = std::min(left + 1, width_ - 1);
-      out[x] = average(upper[left], upper[right], lower[left], lower[right]);
-    }
-  }
-  return half;
+  return halve({pixels_.data(), width_, height_, static_cast<std::size_t>(width_)});
 }
 
 void Bitmap::bleedEdges() {
@@ -80,6 +113,10 @@ void Bitmap::bleedEdges() {
       if (row[x].a != 0) continue;
       const int left = std::max(x - 1, 0);
       const int right = std::min(x + 1, width_ - 1);
+      // Most clear pixels lie far from any edge.
+      if ((row[left].a | row[right].a | above[x].a | below[x].a | above[left].a | above[right].a |
+           below[left].a | below[right].a) == 0)
+        continue;
       for (const Rgba near : {row[left], row[right], above[x], below[x], above[left], above[right],
                               below[left], below[right]}) {
         if (near.a == 0) continue;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/core/rect.h"
@@ -21,9 +22,13 @@ struct Rgba {
 /// A picture in memory, with straight alpha.
 class Bitmap {
  public:
+  /// How many times to halve a picture of this size as it is read.
+  using Halvings = std::function<int(engine::Vec2 size)>;
+
   Bitmap(int width, int height);
-  /// Throws engine::AssetError.
-  [[nodiscard]] static Bitmap load(const std::filesystem::path& file);
+  /// Throws engine::AssetError. A picture read smaller is halved without a whole copy of it.
+  [[nodiscard]] static Bitmap load(const std::filesystem::path& file,
+                                   const Halvings& halvings = {});
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }

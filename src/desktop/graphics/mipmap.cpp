@@ -31,11 +31,18 @@ const Mipmap::Level& Mipmap::nearest(int level) const {
 }
 
 Mipmap::Decoded Mipmap::decode(int first) const {
-  Bitmap bitmap = Bitmap::load(file_);
-  if (greyscale_) bitmap.desaturate();
-
-  Decoded decoded{bitmap.size(), std::max(first, finestThatFits(bitmap.size(), maxSide_))};
-  for (int level = 0; level < decoded.first; ++level) bitmap = bitmap.halved();
+  Decoded decoded;
+  const auto halvings = [&](engine::Vec2 size) {
+    decoded.size = size;
+    decoded.first = std::max(first, finestThatFits(size, maxSide_));
+    // Grey is taken from the whole picture.
+    return greyscale_ ? 0 : decoded.first;
+  };
+  Bitmap bitmap = Bitmap::load(file_, halvings);
+  if (greyscale_) {
+    bitmap.desaturate();
+    for (int level = 0; level < decoded.first; ++level) bitmap = bitmap.halved();
+  }
   decoded.levels.push_back(std::move(bitmap));
   for (int level = decoded.first; level < kCoarsest; ++level)
     decoded.levels.push_back(decoded.levels.back().halved());

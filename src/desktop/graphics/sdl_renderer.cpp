@@ -42,6 +42,14 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// Memory freed amid the heap, or in the arenas of threads that have ended, would otherwise stay
+/// resident, and each battle would find it laid out differently.
+void returnFreedPagesToTheSystem() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 int maxTextureSide(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
@@ -102,13 +110,31 @@ std::shared_ptr<engine::Image> SdlRenderer::image(std::string_view path) {
 
 void SdlRenderer::prepare(std::span<const std::shared_ptr<engine::Image>> images, double scale) {
   const int level = Mipmap::levelFor(scale);
+  bool decoded = false;
   for (const auto& image : images) {
     Mipmap& mipmap = static_cast<SdlImage&>(*image).mipmap();
     if (mipmap.has(level)) continue;
-    if (decoding_.size() == kDecoderThreads) finishDecoding();
+    if (decoding_.size() == kDecoderThreads) finishSoonest();
     decoding_.push_back({&mipmap, mipmap.decodeInBackground(level)});
+    decoded = true;
   }
-  while (!decoding_.empty()) finishDecoding();
+  while (!decoding_.empty()) finishSoonest();
+  // The decoders' threads leave their buffers behind.
+  if (decoded) returnFreedPagesToTheSystem();
+}
+
+void SdlRenderer::finishSoonest() {
+  constexpr std::chrono::milliseconds kPoll(1);
+  for (;;) {
+    for (auto each = decoding_.begin(); each != decoding_.end(); ++each) {
+      if (each->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+      auto [mipmap, result] = std::move(*each);
+      decoding_.erase(each);
+      mipmap->upload(renderer_, result.get());
+      return;
+    }
+    (void)decoding_.front().result.wait_for(kPoll);
+  }
 }
 
 void SdlRenderer::finishDecoding() {
@@ -120,6 +146,7 @@ void SdlRenderer::finishDecoding() {
 void SdlRenderer::releaseUnused() {
   decoding_.clear();
   std::erase_if(images_, [](const auto& pair) { return pair.second.use_count() == 1; });
+  returnFreedPagesToTheSystem();
 }
 
 Rect SdlRenderer::maskWindow(std::string_view path) {

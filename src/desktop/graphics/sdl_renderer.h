@@ -45,6 +45,8 @@ class SdlRenderer : public engine::Renderer {
 
   /// Waits for the oldest.
   void finishDecoding();
+  /// Waits for whichever is done first, so that no thread stands idle behind a large picture.
+  void finishSoonest();
   [[nodiscard]] std::filesystem::path locate(std::string_view path) const;
   void drawQuad(SDL_Texture& texture, const engine::Rect& source, const engine::Rect& target,
                 engine::Color color);

@@ -48,7 +48,8 @@ class EscriturasInterrumpidas : public StoreFixture, public testing::WithParamIn
  protected:
   /// Returns whether it was stored.
   using Cambio = std::function<bool()>;
-  enum Salida { kNoGuardado, kGuardado, kSinAveria, kMuerto };
+  /// Apart from the codes with which a sanitizer or a failed check ends a process.
+  enum Salida { kNoGuardado = 10, kGuardado, kSinAveria, kMuerto };
 
   Salida intentar(const Cambio& cambio, int escriturasSanas) {
     const pid_t hijo = fork();
@@ -61,7 +62,12 @@ class EscriturasInterrumpidas : public StoreFixture, public testing::WithParamIn
     }
     int estado = 0;
     waitpid(hijo, &estado, 0);
-    return WIFSIGNALED(estado) ? kMuerto : static_cast<Salida>(WEXITSTATUS(estado));
+    const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 0;
+    if (codigo >= kNoGuardado && codigo <= kSinAveria) return static_cast<Salida>(codigo);
+    // Any other end is a crash on the way, which the kill must not hide.
+    const bool matado = WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL;
+    EXPECT_TRUE(matado && GetParam() == Averia::ProcesoMuere) << "the trial crashed: " << estado;
+    return kMuerto;
   }
 
   std::vector<std::string> filas() {
@@ -69,25 +75,43 @@ class EscriturasInterrumpidas : public StoreFixture, public testing::WithParamIn
     return sql("SELECT * FROM datosJugador; SELECT * FROM estrellas");
   }
 
+  void restaurar(const std::string& original) {
+    remove(documentos / "data.db-journal");
+    // A new player has no file at all.
+    if (original.empty()) {
+      remove(fichero);
+    } else {
+      std::ofstream(fichero, std::ios::binary) << original;
+    }
+  }
+
+  struct Estados {
+    std::string original;
+    std::vector<std::string> antes;
+    std::vector<std::string> despues;
+  };
+
+  /// Breaks the change after `n` writes, and returns whether it made fewer.
+  bool romperTras(int n, const Cambio& cambio, const Estados& estados) {
+    SCOPED_TRACE(n);
+    restaurar(estados.original);
+    const Salida salida = intentar(cambio, n);
+    EXPECT_THAT(sql("PRAGMA integrity_check"), testing::ElementsAre("ok"));
+    const bool entero = salida == kGuardado || salida == kSinAveria;
+    EXPECT_EQ(filas(), entero ? estados.despues : estados.antes);
+    return salida == kSinAveria;
+  }
+
   /// Breaks the change at each of its writes in turn.
   void expectTodoONada(const Cambio& cambio) {
-    const auto antes = filas();
-    const std::string original = bytes();
+    Estados estados{bytes(), filas(), {}};
     ASSERT_TRUE(cambio());
-    const auto despues = filas();
-    ASSERT_NE(antes, despues);
+    estados.despues = filas();
+    ASSERT_NE(estados.antes, estados.despues);
 
-    for (int n = 0;; ++n) {
-      SCOPED_TRACE(n);
-      remove(documentos / "data.db-journal");
-      std::ofstream(fichero, std::ios::binary) << original;
-      const Salida salida = intentar(cambio, n);
-      EXPECT_THAT(sql("PRAGMA integrity_check"), testing::ElementsAre("ok"));
-      EXPECT_EQ(filas(), salida == kGuardado || salida == kSinAveria ? despues : antes);
-      if (salida != kSinAveria) continue;
-      EXPECT_GT(n, 3) << "the writes were not intercepted";
-      return;
-    }
+    int n = 0;
+    while (!HasFailure() && !romperTras(n, cambio, estados)) ++n;
+    EXPECT_GT(n, 3) << "the writes were not intercepted";
   }
 
   Progreso progreso{documentos, consola, errores};
