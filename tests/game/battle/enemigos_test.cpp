@@ -90,6 +90,28 @@ TEST(Enemigo, TurnsInMidStrideAndChangesLayerAsItSetsOutForTheListedVertex) {
             "muerte90g");
 }
 
+std::ptrdiff_t lugarEnSuCapa(const EnemigoRef& enemigo) {
+  const FiguraEnemigo& figura = enemigo->figura();
+  const auto& capa = figura.parent()->children();
+  return std::ranges::find(capa, &figura, &std::unique_ptr<engine::Node>::get) - capa.begin();
+}
+
+// Down a slope and up again: the first of two is the lower one on the way down, and the higher
+// one once it has turned, while the second still comes down.
+TEST(Enemigo, OfTwoInOneLayerTheLowerOnTheScreenIsDrawnInFront) {
+  const InfoCamino valle{.vertices = {{300, 100}, {300, 700}, {330, 100}}, .capa = 3};
+  Batalla batalla;
+  const EnemigoRef primero = batalla.soltar(kCabezon, valle);
+  batalla.rig.frames(40);
+  const EnemigoRef segundo = batalla.soltar(kCabezon, valle);
+  batalla.rig.frames(2);
+  EXPECT_GT(lugarEnSuCapa(primero), lugarEnSuCapa(segundo));
+
+  batalla.rig.waitUntil([&] { return primero->posicion().y < segundo->posicion().y - 50; });
+  batalla.rig.frames(1);
+  EXPECT_LT(lugarEnSuCapa(primero), lugarEnSuCapa(segundo));
+}
+
 TEST(Enemigo, ItsBarShowsFromTheFirstHitAndAKillIsPaidOnce) {
   Batalla batalla;
   const EnemigoRef enemigo = batalla.soltar(kCabezon);

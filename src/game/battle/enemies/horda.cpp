@@ -1,5 +1,7 @@
 #include "game/battle/enemies/horda.h"
 
+#include <algorithm>
+
 #include "game/battle/enemies/refuerzo.h"
 #include "game/battle/enemies/restos_camion.h"
 #include "game/battle/sprites/modulos.h"
@@ -12,6 +14,21 @@ constexpr double kMsEntreUnidades = 700;
 constexpr int kMsTitubeoMinimo = 150;
 constexpr int kMsTitubeoMaximo = 250;
 
+/// Enemies walk towards and away from the viewer, so their order in a layer changes as they go.
+/// Only they are moved, to the front, where they were already in front of the slots they share it
+/// with.
+void ordenarPorAltura(engine::Group& capa) {
+  std::vector<FiguraEnemigo*> figuras;
+  for (const auto& nodo : capa.children()) {
+    auto* figura = dynamic_cast<FiguraEnemigo*>(nodo.get());
+    if (figura != nullptr && figura->isVisible()) figuras.push_back(figura);
+  }
+  const auto altura = [](const FiguraEnemigo* figura) { return figura->position().y; };
+  if (std::ranges::is_sorted(figuras, {}, altura)) return;
+  std::ranges::stable_sort(figuras, {}, altura);
+  for (FiguraEnemigo* figura : figuras) figura->toFront();
+}
+
 }  // namespace
 
 Horda::Horda(const Campo& campo, FabricaSprites& sprites, Efectos& efectos, Colisiones& colisiones,
@@ -22,7 +39,12 @@ Horda::Horda(const Campo& campo, FabricaSprites& sprites, Efectos& efectos, Coli
       colisiones_(colisiones),
       reloj_(reloj),
       azar_(azar),
-      dificultad_(dificultad) {}
+      dificultad_(dificultad) {
+  reloj_.cadaFrame(campo_.grupoMundo(), [this](int /*velocidadJuego*/) {
+    ordenarCapas();
+    return engine::Step::Continue;
+  });
+}
 
 EnemigoRef Horda::crearEnemigo(TipoEnemigo tipo, const Marcha& marcha) {
   auto& figura = campo_.capa(marcha.capa()).add<FiguraEnemigo>(tipo, dificultad_, sprites_, reloj_);
@@ -52,6 +74,10 @@ bool Horda::herir(RegistroEnemigo& enemigo, double danio) {
 
 void Horda::setVisible(bool visible) {
   for (const EnemigoRef& enemigo : pendientes_) enemigo->figura().setAlpha(visible ? 1 : 0);
+}
+
+void Horda::ordenarCapas() const {
+  for (int numero = 1; numero <= campo_.numCapas(); ++numero) ordenarPorAltura(campo_.capa(numero));
 }
 
 void Horda::moverEnemigo(RegistroEnemigo& enemigo, int velocidadJuego) {

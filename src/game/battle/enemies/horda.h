@@ -39,6 +39,8 @@ class Horda {
   [[nodiscard]] const std::vector<EnemigoRef>& pendientes() const { return pendientes_; }
 
  private:
+  /// Within each layer, those lower on the screen are drawn in front.
+  void ordenarCapas() const;
   void moverEnemigo(RegistroEnemigo& enemigo, int velocidadJuego);
   void llegadaEnemigo(RegistroEnemigo& enemigo);
   void derribar(RegistroEnemigo& enemigo);

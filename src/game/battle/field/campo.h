@@ -27,6 +27,7 @@ class Campo {
   [[nodiscard]] engine::Group& grupoFondo() const { return grupoFondo_; }
   /// The depth layers of slots, towers and enemies, numbered from 1 at the back.
   [[nodiscard]] engine::Group& capa(int numero) const { return *grupoCapas_.at(desdeUno(numero)); }
+  [[nodiscard]] int numCapas() const { return static_cast<int>(grupoCapas_.size()); }
   [[nodiscard]] engine::Group& grupoProyectiles() const { return grupoProyectiles_; }
   [[nodiscard]] engine::Group& grupoAlcance() const { return grupoAlcance_; }
   /// In design pixels, whatever the zoom.
