@@ -114,6 +114,7 @@ void MainGame::conectarPartida() {
   arbitro_.alDecidir.escuchar([this] {
     pausa_.prohibir();
     ambiente_.setMotorEnPausa(true);
+    menuTorres_.cerrar();
   });
 }
 

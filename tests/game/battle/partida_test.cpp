@@ -105,6 +105,16 @@ TEST(Partida, OnceDecidedItCannotBePausedAndTheWinIsStored) {
   EXPECT_EQ(rig.progreso().estrellas().at(0), 3);
 }
 
+TEST(Partida, ARingLeftOpenClosesWhenTheBattleIsDecided) {
+  Batalla batalla;
+  openRing(batalla.rig, 1);
+  batalla.ganar();
+  batalla.rig.waitUntil(
+      [&] { return batalla.juego.menuTorres().estado() == Anillo::Estado::Quitado; });
+  batalla.rig.waitFor<Ganada>();
+  EXPECT_EQ(batalla.juego.menuTorres().estado(), Anillo::Estado::Quitado);
+}
+
 TEST(Partida, ARewardThatCouldNotBeStoredIsShownAsNoGain) {
   for (const bool gana : {true, false}) {
     Batalla batalla;

@@ -26,6 +26,9 @@ class MenuTorres {
   /// it.
   BotonAnillo& elegirTorre(Hueco& hueco, TipoTorre tipo);
 
+  /// Closes whatever ring is open, as when the battle is decided under it.
+  void cerrar() { anillo_.cerrarMenus(); }
+
   [[nodiscard]] Anillo::Estado estado() const { return anillo_.estado(); }
 
  private:
