@@ -139,6 +139,26 @@ TEST(Ataques, AMissileNeverPassesItsGoalWithOrWithoutATarget) {
   }
 }
 
+TEST(Ataques, WhenTheBattleEndsAHomingMissileStaysAndOneBoundForAFallenTargetGoes) {
+  for (const bool conObjetivo : {true, false}) {
+    SCOPED_TRACE(conObjetivo);
+    Batalla batalla;
+    batalla.construir(Misil);
+    const EnemigoRef enemigo = batalla.soltar(kGigante, {-100, 250});
+    esperarDisparo(batalla);
+    const engine::Handle<engine::Sprite> misil = *disparos(batalla).at(0);
+    if (!conObjetivo) batalla.derribar(enemigo);
+    batalla.rig.frames(2);
+    ASSERT_TRUE(misil);
+
+    tapPause(batalla.rig);
+    batalla.rig.tap(batalla.rig.text("Salir"));
+    batalla.rig.waitUntil([&] { return batalla.juego.reloj().escenaTerminada(); });
+    batalla.rig.frames(1);
+    EXPECT_EQ(static_cast<bool>(misil), conObjetivo);
+  }
+}
+
 TEST(Ataques, AnAreaBurstIsGradedByRankAndEveryOtherFallCries) {
   Batalla batalla;
   batalla.construir(Area, 3);

@@ -38,10 +38,16 @@ class Misil {
   Step operator()(int velocidadJuego) {
     if (objetivo_->vivo()) {
       perseguir(velocidadJuego);
-    } else {
-      misilSinObjetivo(velocidadJuego);
+      return Step::Continue;
     }
-    return Step::Continue;
+    // Homing, it stays put if the battle ends; on its way to where the target fell, it goes.
+    const Step paso = misilSinObjetivo(velocidadJuego);
+    if (paso == Step::Continue) {
+      arsenal_.reloj.conducir(sprite_, [misil = *this](int velocidad) mutable {
+        return misil.misilSinObjetivo(velocidad);
+      });
+    }
+    return Step::Done;
   }
 
  private:
@@ -59,13 +65,14 @@ class Misil {
   }
 
   /// It flies to where the target left play, and vanishes.
-  void misilSinObjetivo(int velocidadJuego) {
+  Step misilSinObjetivo(int velocidadJuego) {
     if (distance(sprite_.position(), meta()) >= kAlcanceDeImpacto) {
       avanzar(torre_->datos().velocidad / progresion_ * velocidadJuego);
       progresion_ *= kProgresionSinObjetivo;
-    } else {
-      sprite_.remove();
+      return Step::Continue;
     }
+    sprite_.remove();
+    return Step::Done;
   }
 
   void avanzar(double paso) {
@@ -101,7 +108,7 @@ void dispararMisil(Arsenal& arsenal, const TorreRef& torre, double rumbo, Tiro t
   engine::Sprite& sprite = arsenal.proyectiles.crear(
       *torre, anguloDe(objetivo->posicion() + kPuntoDeMira - torre->posicion));
   sprite.setPosition(torre->posicion + kBoca.punto(*torre, rumbo));
-  arsenal.reloj.conducir(sprite, Misil(arsenal, sprite, torre, objetivo));
+  arsenal.reloj.cadaFrame(sprite, Misil(arsenal, sprite, torre, objetivo));
 }
 
 }  // namespace rojalia
