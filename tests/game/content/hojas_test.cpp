@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/rect.h"
@@ -27,17 +28,21 @@ struct Hoja {
   /// In each direction. Where a value is missing, the art is free.
   std::optional<int> fotogramas;
   std::optional<Vec2> marco;
+  /// The picture's size, where it is fixed rather than left to the packing.
+  std::optional<Vec2> lamina;
 };
 
 void agregarEnemigos(std::vector<Hoja>& hojas) {
   const Vec2 camiones[] = {{322, 318}, {322, 342}, {322, 367}, {322, 342}, {334, 402}};
+  const Vec2 laminas[] = {{1434, 2030}, {1447, 2041}, {1876, 1748}, {1998, 1600}, {2032, 1750}};
   for (const TipoEnemigo tipo : enemigos::todos()) {
     const std::string carpeta =
         fmt::format("enemigos.{}.nivel{}.{}", clave(tipo.clase), tipo.nivel, clave(tipo.color));
     const int angulos = enemigos::datos(tipo.clase, tipo.nivel).angulos;
     hojas.push_back({carpeta + ".muerte", angulos});
     hojas.push_back(tipo.clase == ClaseEnemigo::Camion
-                        ? Hoja{carpeta + ".correr", angulos, 1, camiones[tipo.nivel - 1]}
+                        ? Hoja{carpeta + ".correr", angulos, 1, camiones[tipo.nivel - 1],
+                               laminas[tipo.nivel - 1]}
                         : Hoja{carpeta + ".correr", angulos});
   }
 }
@@ -121,6 +126,10 @@ void comprobarRectangulos(const Hoja& hoja, const engine::SpriteSheet& sheet) {
   }
 }
 
+auto lugar(const engine::Frame& frame) {
+  return std::tie(frame.x, frame.y, frame.width, frame.height, frame.sourceX, frame.sourceY);
+}
+
 TEST(Hojas, EverySheetHasItsFramesAndMatchesItsPicture) {
   Contenido contenido(assetsFolder());
   const std::vector<Hoja> hojas = todasLasHojas();
@@ -133,6 +142,13 @@ TEST(Hojas, EverySheetHasItsFramesAndMatchesItsPicture) {
     ASSERT_NO_FATAL_FAILURE(comprobarNombres(hoja, descriptor));
     comprobarRectangulos(hoja, sheet);
     EXPECT_EQ(imageSize(assetsFolder() / sheet.picture), sheet.pictureSize);
+    if (hoja.lamina) {
+      EXPECT_EQ(sheet.pictureSize, *hoja.lamina);
+    }
+    // The mortar's charge ends on the picture it starts from.
+    if (hoja.modulo.starts_with("torres.mortero")) {
+      EXPECT_EQ(lugar(sheet.frames.front()), lugar(sheet.frames.back()));
+    }
     EXPECT_LE(std::max(sheet.pictureSize.x, sheet.pictureSize.y), kLadoMaximo);
   }
 }
