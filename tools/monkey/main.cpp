@@ -11,6 +11,19 @@
 
 #include "monkey.h"
 
+namespace {
+
+std::string_view nameOf(engine::Platform platform) {
+  switch (platform) {
+    case engine::Platform::Desktop: return "desktop";
+    case engine::Platform::Android: return "android";
+    case engine::Platform::Ios: return "ios";
+  }
+  return "?";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   constexpr long kEventsPerRun = 20'000;
   if (argc > 3 || (argc > 1 && std::string_view(argv[1]).starts_with('-'))) {
@@ -30,7 +43,8 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   for (const auto& [shown, events] : coverage) {
-    fmt::print("{} {}{} {}\n", shown.platform, shown.screen, shown.fading ? " fading" : "", events);
+    fmt::print("{} {}{} {}\n", nameOf(shown.platform), shown.screen, shown.fading ? " fading" : "",
+               events);
   }
   return EXIT_SUCCESS;
 }

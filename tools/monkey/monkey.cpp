@@ -36,9 +36,7 @@ Monkey::Monkey(std::uint64_t seed) : random_(seed), rig_(chooseDevice(seed)) {
 
 RigOptions Monkey::chooseDevice(std::uint64_t seed) {
   constexpr std::array kPlatforms{Platform::Desktop, Platform::Android, Platform::Ios};
-  constexpr std::array kPlatformNames{"desktop", "android", "ios"};
   const Platform platform = kPlatforms[seed % kPlatforms.size()];
-  platform_ = kPlatformNames[seed % kPlatforms.size()];
   return {.pixels = anyOf(std::array<Vec2, 3>{{{1024, 768}, {1280, 800}, {1920, 1080}}}),
           .platform = platform,
           .simulator = oneIn(8),
@@ -75,7 +73,7 @@ long Monkey::play(long events, Coverage& coverage) {
     }
     if (onThisScreen > kMostEventsOnOneScreen)
       throw std::runtime_error("no way out of " + lastScreen);
-    ++coverage[{platform_, lastScreen, rig_.director().isFading()}];
+    ++coverage[{rig_.device().facts().platform, lastScreen, rig_.director().isFading()}];
     act();
     answerAsAppStore();
     if (lastScreen == "MenuPrincipal" && oneIn(40)) enterBattle();

@@ -10,7 +10,7 @@
 namespace rojalia {
 
 struct Shown {
-  std::string platform;
+  engine::Platform platform;
   std::string screen;
   bool fading;
 
@@ -49,7 +49,6 @@ class Monkey {
   void checkStore();
 
   engine::Random random_;
-  std::string platform_;
   FakeAppStore appStore_;
   Rig rig_;
 };

@@ -66,6 +66,19 @@ Bitmap halve(const Pixels& pixels) {
   return half;
 }
 
+/// A copy in our own layout.
+Bitmap converted(SDL_Surface& decoded, const std::filesystem::path& file) {
+  Bitmap bitmap(decoded.w, decoded.h);
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.at(0, 0), bitmap.width(),
+                                                        bitmap.height(), 32, bitmap.pitch(),
+                                                        SDL_PIXELFORMAT_RGBA32));
+  SDL_SetSurfaceBlendMode(&decoded, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(&decoded, nullptr, view.get(), nullptr) != 0) {
+    throw sdlError<engine::AssetError>("cannot convert " + file.string());
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height), pixels_(index(0, height)) {}
@@ -76,22 +89,14 @@ Bitmap Bitmap::load(const std::filesystem::path& file, const Halvings& halvings)
   int left =
       halvings ? halvings({static_cast<double>(decoded->w), static_cast<double>(decoded->h)}) : 0;
 
-  // Most files decode to our own layout, and the first halving can read them where they are.
-  if (left > 0 && decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
-    Bitmap bitmap = halve({static_cast<const Rgba*>(decoded->pixels), decoded->w, decoded->h,
-                           static_cast<std::size_t>(decoded->pitch) / sizeof(Rgba)});
-    while (--left > 0) bitmap = bitmap.halved();
-    return bitmap;
-  }
-
-  Bitmap bitmap(decoded->w, decoded->h);
-  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(&bitmap.at(0, 0), bitmap.width(),
-                                                        bitmap.height(), 32, bitmap.pitch(),
-                                                        SDL_PIXELFORMAT_RGBA32));
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, view.get(), nullptr) != 0) {
-    throw sdlError<engine::AssetError>("cannot convert " + file.string());
-  }
+  Bitmap bitmap = [&] {
+    // Most files decode to our own layout, and the first halving can read them where they are.
+    if (left == 0 || decoded->format->format != SDL_PIXELFORMAT_RGBA32)
+      return converted(*decoded, file);
+    --left;
+    return halve({static_cast<const Rgba*>(decoded->pixels), decoded->w, decoded->h,
+                  static_cast<std::size_t>(decoded->pitch) / sizeof(Rgba)});
+  }();
   for (; left > 0; --left) bitmap = bitmap.halved();
   return bitmap;
 }
