@@ -10,7 +10,7 @@
 namespace engine {
 
 /// A picture file stretched to a size. The two make a good constant.
-struct PictureSpec {
+struct SizedPicture {
   std::string_view path;
   Vec2 size;
 };
@@ -18,7 +18,7 @@ struct PictureSpec {
 class Picture : public Node {
  public:
   Picture(Stage& stage, std::string_view path, Vec2 size);
-  Picture(Stage& stage, const PictureSpec& spec) : Picture(stage, spec.path, spec.size) {}
+  Picture(Stage& stage, const SizedPicture& picture) : Picture(stage, picture.path, picture.size) {}
 
   [[nodiscard]] const std::string& path() const { return image_->path(); }
   /// Multiplies the picture's colours.

@@ -8,12 +8,12 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 
-constexpr PictureSpec kFondo{"imagenes/cargando/fondo.jpg", {3000, 1536}};
-constexpr PictureSpec kRayos{"imagenes/principal/fondo/rayos.png", {2731, 2556}};
-constexpr Bilingue<PictureSpec> kRotulo{{"imagenes/cargando/cargando.png", {588, 109}},
-                                        {"imagenes/cargando/loading.png", {509, 107}}};
+constexpr SizedPicture kFondo{"imagenes/cargando/fondo.jpg", {3000, 1536}};
+constexpr SizedPicture kRayos{"imagenes/principal/fondo/rayos.png", {2731, 2556}};
+constexpr Bilingue<SizedPicture> kRotulo{{"imagenes/cargando/cargando.png", {588, 109}},
+                                         {"imagenes/cargando/loading.png", {509, 107}}};
 constexpr int kFotogramasTomate = 30;
 constexpr double kVueltaTomateMs = 1000;
 

@@ -8,7 +8,7 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kLogo{"imagenes/cargando/logo.png", {690, 552}};
+constexpr engine::SizedPicture kLogo{"imagenes/cargando/logo.png", {690, 552}};
 constexpr double kEntradaFondoMs = 1000;
 constexpr double kEntradaLogoMs = 600;
 constexpr double kEsperaMs = 2000;

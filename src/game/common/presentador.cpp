@@ -7,9 +7,9 @@ namespace {
 
 using engine::Picture;
 
-constexpr engine::PictureSpec kManoIzquierda{"imagenes/dialogos/manoizda.png", {335, 181}};
-constexpr engine::PictureSpec kManoDerecha{"imagenes/dialogos/manodcha.png", {335, 181}};
-constexpr engine::PictureSpec kManoArriba{"imagenes/dialogos/manoarba.png", {181, 335}};
+constexpr engine::SizedPicture kManoIzquierda{"imagenes/dialogos/manoizda.png", {335, 181}};
+constexpr engine::SizedPicture kManoDerecha{"imagenes/dialogos/manodcha.png", {335, 181}};
+constexpr engine::SizedPicture kManoArriba{"imagenes/dialogos/manoarba.png", {181, 335}};
 constexpr engine::Placement kOculto{.visible = false};
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace rojalia {
 /// Shows what is drawn in design pixels at its size on the screen: the HUD and the rings.
 inline constexpr double kEscalaInterfaz = 480.0 / 2048;
 
-inline constexpr engine::PictureSpec kExclamacion{"imagenes/gameplay/exclamacion.png", {183, 181}};
+inline constexpr engine::SizedPicture kExclamacion{"imagenes/gameplay/exclamacion.png", {183, 181}};
 inline constexpr double kEscalaExclamacion = 0.75;
 
 /// The battlefield: the background and the groups that everything in the world is drawn in. All

@@ -10,7 +10,7 @@ namespace rojalia {
 class Contador : public engine::Group {
  public:
   struct Aspecto {
-    engine::PictureSpec placa;
+    engine::SizedPicture placa;
     /// In screen units from the screen's top right corner.
     engine::Vec2 centroPlaca;
     engine::Vec2 centroCifra;

@@ -10,9 +10,9 @@ using engine::Picture;
 
 namespace {
 
-constexpr engine::PictureSpec kBotonPausa{"imagenes/gameplay/botones/pause.png", {118, 119}};
+constexpr engine::SizedPicture kBotonPausa{"imagenes/gameplay/botones/pause.png", {118, 119}};
 constexpr engine::Vec2 kLugarBotonPausa{25, 20};
-constexpr engine::PictureSpec kBotonEmpezar{"imagenes/gameplay/start.png", {119, 129}};
+constexpr engine::SizedPicture kBotonEmpezar{"imagenes/gameplay/start.png", {119, 129}};
 /// From the middle of the screen's top edge.
 constexpr engine::Vec2 kLugarBotonEmpezar{-3, 44};
 constexpr double kEscalaHundido = 0.85;
@@ -45,7 +45,7 @@ Hud::Hud(engine::Stage& stage, Idioma idioma, Marcador& marcador, Oleadas& olead
   ponerEmpezar();
 }
 
-Picture& Hud::crearBoton(const engine::PictureSpec& imagen, engine::Vec2 lugar) {
+Picture& Hud::crearBoton(const engine::SizedPicture& imagen, engine::Vec2 lugar) {
   return place<Picture>({.at = lugar, .scale = kEscalaInterfaz}, imagen);
 }
 

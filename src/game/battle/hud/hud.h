@@ -11,8 +11,8 @@
 
 namespace rojalia {
 
-inline constexpr engine::PictureSpec kBotonVelocidad{"imagenes/gameplay/botones/rewind.png",
-                                                     {118, 119}};
+inline constexpr engine::SizedPicture kBotonVelocidad{"imagenes/gameplay/botones/rewind.png",
+                                                      {118, 119}};
 inline constexpr engine::Vec2 kLugarBotonVelocidad{65, 20};
 
 /// Puts the money and the lives on the screen, and keeps them up to date.
@@ -31,7 +31,7 @@ class Hud : public engine::Group {
   [[nodiscard]] engine::Handle<engine::Picture> btnEmpezar() const { return btnEmpezar_; }
 
  private:
-  engine::Picture& crearBoton(const engine::PictureSpec& imagen, engine::Vec2 lugar);
+  engine::Picture& crearBoton(const engine::SizedPicture& imagen, engine::Vec2 lugar);
   void ponerPausa(Pausa& pausa);
   void ponerVelocidad();
   void ponerPanel(Idioma idioma, Oleadas& oleadas);

@@ -8,8 +8,8 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kMarco{"imagenes/gameplay/marcobarra.png", {400, 100}};
-constexpr engine::PictureSpec kBarra{"imagenes/gameplay/barraoleada.png", {360, 56}};
+constexpr engine::SizedPicture kMarco{"imagenes/gameplay/marcobarra.png", {400, 100}};
+constexpr engine::SizedPicture kBarra{"imagenes/gameplay/barraoleada.png", {360, 56}};
 constexpr std::string_view kMascara = "imagenes/gameplay/mascarabarra.jpg";
 constexpr double kEscalaMascara = 1.4;
 constexpr double kTamLetra = 45;

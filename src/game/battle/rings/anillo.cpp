@@ -8,7 +8,7 @@ using engine::Easing;
 
 namespace {
 
-constexpr engine::PictureSpec kCirculo{"imagenes/gameplay/botones/circulo.png", {422, 416}};
+constexpr engine::SizedPicture kCirculo{"imagenes/gameplay/botones/circulo.png", {422, 416}};
 constexpr engine::Vec2 kCentroCirculo{0, -10};
 constexpr double kEscalaCirculoCerrado = 0.1;
 constexpr double kEscalaCirculoAbierto = 1.05;

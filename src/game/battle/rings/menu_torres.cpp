@@ -17,7 +17,7 @@ constexpr Vec2 kCentroAlcance{0, -36};
 constexpr Vec2 kLugarMejorar{0, -210};
 constexpr Vec2 kLugarVender{0, 210};
 
-constexpr engine::PictureSpec kResalte{"imagenes/escenarios/hueco_tierra_rojo.png", {162, 94}};
+constexpr engine::SizedPicture kResalte{"imagenes/escenarios/hueco_tierra_rojo.png", {162, 94}};
 constexpr double kMsApagarResalte = 800;
 constexpr double kMsEntreDestellos = 850;
 

@@ -12,16 +12,16 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 using enum FormaEstrella;
 
 constexpr std::array<Vec2, kNivelesPorMundo> kCasillas{
     {{-640, -255}, {0, -255}, {640, -255}, {-320, 335}, {320, 335}}};
 
 constexpr Vec2 kTamCasilla{556, 555};
-constexpr PictureSpec kMarco{"imagenes/niveles/niveles/marco.png", kTamCasilla};
-constexpr PictureSpec kBloqueado{"imagenes/niveles/niveles/bloqueado.png", kTamCasilla};
-constexpr PictureSpec kCandado{"imagenes/niveles/niveles/candado.png", {123, 155}};
+constexpr SizedPicture kMarco{"imagenes/niveles/niveles/marco.png", kTamCasilla};
+constexpr SizedPicture kBloqueado{"imagenes/niveles/niveles/bloqueado.png", kTamCasilla};
+constexpr SizedPicture kCandado{"imagenes/niveles/niveles/candado.png", {123, 155}};
 constexpr Vec2 kLugarCandado{0, -5};
 
 constexpr Bilingue<> kNivel{"nivel", "level"};

@@ -11,15 +11,15 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 using enum FormaEstrella;
 
 constexpr Vec2 kLugarPanel{0, -15};
-constexpr PictureSpec kMarco{"imagenes/niveles/dificultad/marco.png", {908, 1071}};
+constexpr SizedPicture kMarco{"imagenes/niveles/dificultad/marco.png", {908, 1071}};
 constexpr Vec2 kLugarNombre{0, -447};
 constexpr double kTamRotulos = 55;
 
-constexpr PictureSpec kJugar{"imagenes/niveles/dificultad/jugar.png", {366, 235}};
+constexpr SizedPicture kJugar{"imagenes/niveles/dificultad/jugar.png", {366, 235}};
 constexpr Bilingue<> kRotuloJugar{"jugar", "play"};
 constexpr Vec2 kLugarJugar{0, 420};
 
@@ -39,7 +39,7 @@ struct Pestana {
 /// In the order of `kDificultades`.
 constexpr std::array<Pestana, kDificultades.size()> kPestanas{
     {{{"normal", "normal"}, -250}, {{"experto", "expert"}, -20}}};
-constexpr PictureSpec kLateral{"imagenes/niveles/dificultad/lateral.png", {320, 235}};
+constexpr SizedPicture kLateral{"imagenes/niveles/dificultad/lateral.png", {320, 235}};
 constexpr Vec2 kLugarRotuloPestana{-20, 0};
 constexpr double kTamRotuloPestana = 50;
 constexpr double kXPestana = 582;

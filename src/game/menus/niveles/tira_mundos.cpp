@@ -10,12 +10,12 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 
-constexpr PictureSpec kMarco{"imagenes/niveles/mundos/marco.png", {781, 627}};
-constexpr PictureSpec kCartel{"imagenes/niveles/mundos/cartel.png", {366, 235}};
-constexpr PictureSpec kFlechaIzquierda{"imagenes/niveles/mundos/flechaizda.png", {203, 217}};
-constexpr PictureSpec kFlechaDerecha{"imagenes/niveles/mundos/flechadcha.png", {203, 217}};
+constexpr SizedPicture kMarco{"imagenes/niveles/mundos/marco.png", {781, 627}};
+constexpr SizedPicture kCartel{"imagenes/niveles/mundos/cartel.png", {366, 235}};
+constexpr SizedPicture kFlechaIzquierda{"imagenes/niveles/mundos/flechaizda.png", {203, 217}};
+constexpr SizedPicture kFlechaDerecha{"imagenes/niveles/mundos/flechadcha.png", {203, 217}};
 
 constexpr double kYMundos = 60;
 constexpr double kXFlechas = 560;

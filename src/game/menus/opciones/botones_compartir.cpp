@@ -3,8 +3,8 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kFacebook{"imagenes/opciones/botones/facebook.png", {215, 226}};
-constexpr engine::PictureSpec kTwitter{"imagenes/opciones/botones/twitter.png", {215, 226}};
+constexpr engine::SizedPicture kFacebook{"imagenes/opciones/botones/facebook.png", {215, 226}};
+constexpr engine::SizedPicture kTwitter{"imagenes/opciones/botones/twitter.png", {215, 226}};
 
 }  // namespace
 

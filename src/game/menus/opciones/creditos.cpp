@@ -11,7 +11,7 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 using engine::Text;
 
 struct Papel {
@@ -43,9 +43,9 @@ std::vector<Papel> reparto(Ambito ambito) {
 
 constexpr Bilingue<> kCierre{"Creado y desarrollado por:", "Created and Developed by:"};
 
-constexpr PictureSpec kTitulo{"imagenes/principal/fondo/titulo.png", {926, 378}};
-constexpr PictureSpec kLogo{"imagenes/principal/logo.png", {690, 552}};
-constexpr PictureSpec kLogos{"imagenes/principal/logos.png", {957, 174}};
+constexpr SizedPicture kTitulo{"imagenes/principal/fondo/titulo.png", {926, 378}};
+constexpr SizedPicture kLogo{"imagenes/principal/logo.png", {690, 552}};
+constexpr SizedPicture kLogos{"imagenes/principal/logos.png", {957, 174}};
 constexpr engine::Placement kLugarLogo{.at = {0, -50}, .scale = 0.8, .alpha = 0};
 constexpr engine::Placement kLugarLogos{.at = {0, 330}, .alpha = 0};
 constexpr double kAlfaVelo = 0.85;

@@ -13,8 +13,8 @@ namespace {
 using engine::TouchPhase;
 
 constexpr double kTope = Deslizador::kLargo / 2;
-constexpr engine::PictureSpec kBarra{"imagenes/opciones/barra.png", {Deslizador::kLargo, 45}};
-constexpr engine::PictureSpec kPomo{"imagenes/opciones/botonbarra.png", {135, 174}};
+constexpr engine::SizedPicture kBarra{"imagenes/opciones/barra.png", {Deslizador::kLargo, 45}};
+constexpr engine::SizedPicture kPomo{"imagenes/opciones/botonbarra.png", {135, 174}};
 constexpr std::string_view kMascara = "imagenes/opciones/mascarabarra.png";
 
 }  // namespace

@@ -11,8 +11,8 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kPanel{"imagenes/opciones/menuopciones.png", {1238, 962}};
-constexpr engine::PictureSpec kCreditos{"imagenes/opciones/botones/creditos.png", {215, 226}};
+constexpr engine::SizedPicture kPanel{"imagenes/opciones/menuopciones.png", {1238, 962}};
+constexpr engine::SizedPicture kCreditos{"imagenes/opciones/botones/creditos.png", {215, 226}};
 constexpr double kAlfaVelo = 0.4;
 
 constexpr Bilingue<> kMusica{"Música", "Music"};

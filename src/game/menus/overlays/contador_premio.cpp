@@ -14,7 +14,7 @@ using engine::Text;
 using engine::TextStyle;
 
 struct Aspecto {
-  engine::PictureSpec placa;
+  engine::SizedPicture placa;
   engine::Color colorPremio;
 };
 

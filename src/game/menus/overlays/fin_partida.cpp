@@ -5,7 +5,7 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kBoton{"imagenes/gameplay/finpartida/boton.png", {365, 189}};
+constexpr engine::SizedPicture kBoton{"imagenes/gameplay/finpartida/boton.png", {365, 189}};
 constexpr Bilingue<> kSalir{"Salir", "Exit"};
 constexpr double kTamRotulo = 48;
 constexpr double kXBoton = 240;

@@ -10,7 +10,7 @@ namespace rojalia {
 /// What tells a won battle's overlay from a lost one's.
 struct Desenlace {
   std::string_view sintonia;
-  engine::PictureSpec titulo;
+  engine::SizedPicture titulo;
   double yTitulo;
   Bilingue<> reintentar;
 };

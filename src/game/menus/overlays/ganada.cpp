@@ -49,7 +49,7 @@ constexpr double kDestelloMs = 1200;
 constexpr Vec2 kLugarDiamantes{-312, 270};
 constexpr Vec2 kLugarMonedas{261, 270};
 
-constexpr engine::PictureSpec kCompartir{"imagenes/gameplay/finpartida/share.png", {335, 664}};
+constexpr engine::SizedPicture kCompartir{"imagenes/gameplay/finpartida/share.png", {335, 664}};
 /// From the right edge of the screen.
 constexpr double kXCompartirFuera = 200;
 constexpr double kXCompartirDentro = -166;

@@ -8,7 +8,7 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kBoton{"imagenes/gameplay/botones/boton.png", {295, 121}};
+constexpr engine::SizedPicture kBoton{"imagenes/gameplay/botones/boton.png", {295, 121}};
 constexpr double kTamRotulo = 45;
 constexpr double kYPrimerBoton = -170;
 constexpr double kPasoBotones = 155;

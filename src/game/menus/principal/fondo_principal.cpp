@@ -9,17 +9,17 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 
-constexpr PictureSpec kCielo{"imagenes/principal/fondo/fondocielo.png", {3000, 1536}};
-constexpr PictureSpec kRayos{"imagenes/principal/fondo/rayos.png", {2731, 2556}};
-constexpr PictureSpec kTitulo{"imagenes/principal/fondo/titulo.png", {1389, 567}};
+constexpr SizedPicture kCielo{"imagenes/principal/fondo/fondocielo.png", {3000, 1536}};
+constexpr SizedPicture kRayos{"imagenes/principal/fondo/rayos.png", {2731, 2556}};
+constexpr SizedPicture kTitulo{"imagenes/principal/fondo/titulo.png", {1389, 567}};
 /// In shares of the screen.
 constexpr Vec2 kLugarTitulo{0.5, 0.3};
 
 /// A picture that stands on the bottom edge: 0 is flush left, 1 flush right.
 struct Decorado {
-  PictureSpec imagen;
+  SizedPicture imagen;
   double lado;
 };
 

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view kMusica = "audio/musica/menu.mp3";
 
-constexpr engine::PictureSpec kJugar{"imagenes/principal/botones/play.png", {390, 380}};
-constexpr engine::PictureSpec kTpad{"imagenes/principal/minitpad.png", {387, 324}};
+constexpr engine::SizedPicture kJugar{"imagenes/principal/botones/play.png", {390, 380}};
+constexpr engine::SizedPicture kTpad{"imagenes/principal/minitpad.png", {387, 324}};
 /// In shares of the screen.
 constexpr Vec2 kLugarJugar{0.5, 0.59};
 /// From the bottom right corner.

@@ -50,7 +50,7 @@ constexpr std::array<BotonPestana, kDivisas.size() + kTiposTorre.size()> kBotone
 
 Boton& crearBoton(engine::Group& pagina, Botonera& botonera, std::string_view imagen, Vec2 lugar) {
   const std::string ruta = fmt::format("imagenes/tpad/botones/{}.png", imagen);
-  return pagina.place<Boton>({.at = lugar}, botonera, engine::PictureSpec{ruta, kTamBoton});
+  return pagina.place<Boton>({.at = lugar}, botonera, engine::SizedPicture{ruta, kTamBoton});
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ constexpr double kAlfaVelo = 0.8;
 constexpr double kAperturaMs = 300;
 constexpr double kEscalaInicial = 0.3;
 
-constexpr engine::PictureSpec kHoja{"imagenes/tpad/ficha/hoja.png", {1009, 1305}};
-constexpr engine::PictureSpec kSiluetas{"imagenes/tpad/ficha/siluetas.png", {404, 899}};
+constexpr engine::SizedPicture kHoja{"imagenes/tpad/ficha/hoja.png", {1009, 1305}};
+constexpr engine::SizedPicture kSiluetas{"imagenes/tpad/ficha/siluetas.png", {404, 899}};
 constexpr Vec2 kLugarSiluetas{-250, 50};
 
 constexpr engine::Color kCeleste{0.49, 0.78, 0.97};

@@ -14,7 +14,7 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kCristal{"imagenes/tpad/semitransparente.png", {1286, 984}};
+constexpr engine::SizedPicture kCristal{"imagenes/tpad/semitransparente.png", {1286, 984}};
 /// In device pixels to a design pixel.
 constexpr double kEscalaInicial = 0.4;
 constexpr double kZoomMs = 400;

@@ -14,17 +14,17 @@ namespace {
 
 using engine::Group;
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 
 constexpr Vec2 kLugarInfo{0, -404};
 constexpr Vec2 kLugarCompra{0, 390.5};
 
-constexpr PictureSpec kInfoTorre{"imagenes/tpad/botones/info.png", {356, 171}};
+constexpr SizedPicture kInfoTorre{"imagenes/tpad/botones/info.png", {356, 171}};
 constexpr Vec2 kLugarIconoTorre{-76, 0};
 constexpr Vec2 kLugarNivel{68, 0};
 constexpr Vec2 kTamNivel{128, 64};
 
-constexpr PictureSpec kInfoPack{"imagenes/tpad/botones/infopack.png", {776, 171}};
+constexpr SizedPicture kInfoPack{"imagenes/tpad/botones/infopack.png", {776, 171}};
 constexpr double kAnchoUtilPack = 670;
 constexpr std::array<Bilingue<>, datosInfo::kNumArticulos> kNombresPack{{
     {"montoncito", "small pile"},
@@ -33,12 +33,12 @@ constexpr std::array<Bilingue<>, datosInfo::kNumArticulos> kNombresPack{{
     {"caja fuerte", "safety box"},
 }};
 
-constexpr PictureSpec kComprar{"imagenes/tpad/botones/comprar.png", {356, 160}};
+constexpr SizedPicture kComprar{"imagenes/tpad/botones/comprar.png", {356, 160}};
 constexpr std::string_view kMascaraComprar = "imagenes/tpad/botones/mascaracomprar.png";
 constexpr double kAnchoUtilComprar = 300;
 
 /// In the order of `kDivisas`.
-constexpr std::array<PictureSpec, kDivisas.size()> kIconosDivisa{{
+constexpr std::array<SizedPicture, kDivisas.size()> kIconosDivisa{{
     {"imagenes/tpad/iconos/monedas.png", {109, 93}},
     {"imagenes/tpad/iconos/diamantes.png", {78, 96}},
 }};

@@ -7,7 +7,8 @@ namespace rojalia {
 
 // The tablet in which both the tower menu and the shop are shown.
 
-inline constexpr engine::PictureSpec kMarcoTableta{"imagenes/tpad/tpadprincipal.png", {1342, 1026}};
+inline constexpr engine::SizedPicture kMarcoTableta{"imagenes/tpad/tpadprincipal.png",
+                                                    {1342, 1026}};
 
 enum class EscenarioTableta { Torres, Packs };
 

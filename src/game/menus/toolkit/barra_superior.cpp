@@ -9,11 +9,11 @@ namespace rojalia {
 namespace {
 
 using engine::Picture;
-using engine::PictureSpec;
+using engine::SizedPicture;
 using engine::Text;
 
-constexpr PictureSpec kOpciones{"imagenes/principal/botones/opciones.png", {197, 194}};
-constexpr PictureSpec kPlus{"imagenes/principal/botones/plus.png", {84, 87}};
+constexpr SizedPicture kOpciones{"imagenes/principal/botones/opciones.png", {197, 194}};
+constexpr SizedPicture kPlus{"imagenes/principal/botones/plus.png", {84, 87}};
 constexpr engine::TextStyle kCifras{.size = 35};
 constexpr double kAlfaDesactivado = 0.3;
 
@@ -21,7 +21,7 @@ constexpr double kAlfaDesactivado = 0.3;
 constexpr Vec2 kLugarOpciones{115, 108};
 
 struct Placa {
-  PictureSpec imagen;
+  SizedPicture imagen;
   Vec2 lugar;
   double xCifra;
   double xPlus = 0;

@@ -19,7 +19,7 @@ constexpr std::array<Tramo, 3> kRebote{{{{1.1, 0.9}, 120}, {{0.8, 1.2}, 100}, {{
 
 }  // namespace
 
-Boton::Boton(engine::Stage& stage, Botonera& botonera, const engine::PictureSpec& imagen,
+Boton::Boton(engine::Stage& stage, Botonera& botonera, const engine::SizedPicture& imagen,
              Accion accion, Efecto efecto)
     : Group(stage),
       imagen_(add<engine::Picture>(imagen)),

@@ -19,7 +19,7 @@ enum class Efecto { SinRebote, Rebote };
 /// or an icon, shrinks and grows with it. Its own scale belongs to the protocol.
 class Boton : public engine::Group {
  public:
-  Boton(engine::Stage& stage, Botonera& botonera, const engine::PictureSpec& imagen,
+  Boton(engine::Stage& stage, Botonera& botonera, const engine::SizedPicture& imagen,
         Accion accion = {}, Efecto efecto = Efecto::SinRebote);
 
   [[nodiscard]] engine::Picture& imagen() const { return imagen_; }

@@ -5,8 +5,8 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kAtras{"imagenes/tpad/botones/atras.png", {357, 190}};
-constexpr engine::PictureSpec kSalir{"imagenes/tpad/botones/salir.png", {357, 190}};
+constexpr engine::SizedPicture kAtras{"imagenes/tpad/botones/atras.png", {357, 190}};
+constexpr engine::SizedPicture kSalir{"imagenes/tpad/botones/salir.png", {357, 190}};
 /// From the corner of the screen to the centre of its button.
 constexpr Vec2 kMargen{190, 115};
 

@@ -8,8 +8,8 @@
 namespace rojalia {
 namespace {
 
-constexpr engine::PictureSpec kPanel{"imagenes/tpad/verificacion.png", {1020, 831}};
-constexpr engine::PictureSpec kTick{"imagenes/tpad/tick.png", {209, 227}};
+constexpr engine::SizedPicture kPanel{"imagenes/tpad/verificacion.png", {1020, 831}};
+constexpr engine::SizedPicture kTick{"imagenes/tpad/tick.png", {209, 227}};
 constexpr Vec2 kLugarMensaje{0, -85};
 constexpr Vec2 kLugarTick{0, 220};
 constexpr Vec2 kLugarCierre{420, -325};
