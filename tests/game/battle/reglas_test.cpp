@@ -67,6 +67,28 @@ TEST(Danio, DependsOnTheTowerTheClassAndTheOrderOfContact) {
   EXPECT_EQ(factorMortero(9, false), 0.2);
 }
 
+TEST(Danio, EveryTowerMeetsEveryClassWithItsOwnFactor) {
+  using enum ClaseEnemigo;
+  const std::array clases{Cabezon, Tirillas, Ciclado, Tochado, Camion};
+  const struct {
+    TipoTorre torre;
+    std::array<double, kClasesEnemigo.size()> factores;
+  } filas[] = {
+      {TipoTorre::Metralleta, {2.4, 1.3, 0.9, 1, 1}},
+      {TipoTorre::Chorro, {1, 1.8, 1, 1, 1}},
+      {TipoTorre::Misil, {0.7, 0.7, 1, 2.05, 1.5}},
+      {TipoTorre::Mortero, {0.5, 0.4, 1.6, 0.8, 1}},
+      {TipoTorre::Area, {1, 1, 1, 1, 1}},
+  };
+  constexpr double kDanio = 10;
+  for (const auto& fila : filas) {
+    for (std::size_t i = 0; i < clases.size(); ++i) {
+      EXPECT_DOUBLE_EQ(calcularDanio(kDanio, fila.torre, clases[i]), kDanio * fila.factores[i])
+          << clave(fila.torre) << " against " << clave(clases[i]);
+    }
+  }
+}
+
 TEST(Refuerzo, ColourAndExpertModeMultiplyHealthBarAndPay) {
   const DatosEnemigo experta =
       datosReforzados({ClaseEnemigo::Tirillas, 1, ColorEnemigo::Rosita}, Dificultad::Experto);
