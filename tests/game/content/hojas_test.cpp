@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/rect.h"
@@ -21,6 +25,9 @@ using engine::Vec2;
 
 constexpr int kSinDirecciones = 1;
 constexpr double kLadoMaximo = 4096;
+/// Between frames, and between a frame and the picture's edge, so that a filtered frame takes in
+/// nothing of its neighbour.
+constexpr double kHolgura = 2;
 
 struct Hoja {
   std::string modulo;
@@ -47,6 +54,31 @@ void agregarEnemigos(std::vector<Hoja>& hojas) {
   }
 }
 
+struct SplashDado {
+  std::string_view tipo;
+  int nivel;
+  int fotogramas;
+  Vec2 marco;
+};
+
+/// The splashes whose pictures are given; the other levels are free.
+constexpr SplashDado kSplashesDados[] = {
+    {"metralleta", 1, 16, {200, 198}}, {"metralleta", 5, 16, {200, 198}},
+    {"misil", 1, 33, {190, 148}},      {"misil", 4, 36, {172, 175}},
+    {"misil", 5, 36, {172, 175}},      {"area", 1, 16, {131, 112}},
+    {"area", 3, 26, {79, 61}},         {"area", 4, 26, {79, 61}},
+    {"area", 5, 26, {79, 61}},         {"mortero", 1, 38, {190, 148}},
+    {"mortero", 4, 31, {193, 181}},    {"mortero", 5, 31, {193, 181}},
+};
+
+Hoja splash(std::string_view tipo, int nivel) {
+  const auto dado = std::ranges::find_if(kSplashesDados, [&](const SplashDado& splash) {
+    return splash.tipo == tipo && splash.nivel == nivel;
+  });
+  if (dado == std::end(kSplashesDados)) return {{}, kSinDirecciones};
+  return {{}, kSinDirecciones, dado->fotogramas, dado->marco};
+}
+
 void agregarTorres(std::vector<Hoja>& hojas, int nivel) {
   const auto agregar = [&](std::string_view patron, Hoja hoja) {
     hoja.modulo = fmt::format(fmt::runtime(patron), nivel);
@@ -59,12 +91,15 @@ void agregarTorres(std::vector<Hoja>& hojas, int nivel) {
   agregar("torres.area.nivel{}.area", {{}, kSinDirecciones, 61, torre});
   agregar("torres.mortero.nivel{}.mortero", {{}, kSinDirecciones, 12, torre});
   agregar("torres.misil.nivel{}.misil", {{}, kSinDirecciones, 32, torre});
-  agregar("proyectiles.metralleta.nivel{}.disparo", {{}, 32});
+  // The bullets of levels 2 and 3 are free; the others are one picture in each direction.
+  const bool balaDada = nivel != 2 && nivel != 3;
+  agregar("proyectiles.metralleta.nivel{}.disparo",
+          balaDada ? Hoja{{}, 32, 1, Vec2{22, 22}} : Hoja{{}, 32});
   agregar("proyectiles.area.nivel{}.disparo", {{}, 16});
   agregar("proyectiles.mortero.nivel{}.disparo", {{}, 32});
   agregar("proyectiles.misil.nivel{}.disparo", {{}, 32, 1, Vec2{87, 81}});
   for (const char* tipo : {"metralleta", "area", "mortero", "misil"}) {
-    agregar(fmt::format("splashes.{}.nivel{{}}.splash", tipo), {{}, kSinDirecciones});
+    agregar(fmt::format("splashes.{}.nivel{{}}.splash", tipo), splash(tipo, nivel));
   }
 }
 
@@ -119,9 +154,10 @@ void comprobarRectangulos(const Hoja& hoja, const engine::SpriteSheet& sheet) {
     ASSERT_FALSE(recorte.isEmpty());
     ASSERT_EQ(vec(frame.sourceWidth, frame.sourceHeight), marco);
     ASSERT_TRUE(Rect::at({}, marco).contains(enElMarco));
-    ASSERT_TRUE(Rect::at({}, sheet.pictureSize).contains(recorte));
-    ASSERT_TRUE(std::ranges::none_of(
-        ocupados, [&](const Rect& otro) { return otro != recorte && overlaps(otro, recorte); }));
+    ASSERT_TRUE(Rect::at({}, sheet.pictureSize).grown(-kHolgura).contains(recorte));
+    ASSERT_TRUE(std::ranges::none_of(ocupados, [&](const Rect& otro) {
+      return otro != recorte && overlaps(otro.grown(kHolgura), recorte);
+    }));
     ocupados.push_back(recorte);
   }
 }
@@ -150,6 +186,58 @@ TEST(Hojas, EverySheetHasItsFramesAndMatchesItsPicture) {
       EXPECT_EQ(lugar(sheet.frames.front()), lugar(sheet.frames.back()));
     }
     EXPECT_LE(std::max(sheet.pictureSize.x, sheet.pictureSize.y), kLadoMaximo);
+  }
+}
+
+TEST(Hojas, AFrameStandsWhereTheTextOrderOfItsNamePutsIt) {
+  using Posiciones = std::vector<std::pair<std::string_view, std::optional<int>>>;
+  const std::vector<std::string_view> niveles{"1", "2", "3", "4", "5"};
+  const Posiciones torreta{{"0001", 1}, {"0032", 32}, {"0033", {}}, {"0000", {}}, {"1", {}}};
+  const Posiciones bala{
+      {"0g/0001", 1}, {"101y25g/0001", 2}, {"180g/0001", 10}, {"270g/0001", 19}, {"90g/0001", 32}};
+  const struct {
+    std::string_view patron;
+    std::vector<std::string_view> variantes;
+    Posiciones posiciones;
+  } casos[] = {
+      {"cargando.tomate", {""}, {{"0001", 1}, {"0030", 30}, {"0031", {}}, {"1", {}}}},
+      {"enemigos.camion.nivel{}.normal.correr",
+       niveles,
+       {{"0g/0001", 1},
+        {"101y25g/0001", 2},
+        {"11y25g/0001", 6},
+        {"180g/0001", 18},
+        {"5y625g/0001", 57},
+        {"95y625g/0001", 64}}},
+      {"proyectiles.metralleta.nivel{}.disparo", {"1", "4", "5", "5l"}, bala},
+      {"proyectiles.misil.nivel{}.disparo", niveles, bala},
+      {"torres.chorro.nivel{}.chorro", niveles, torreta},
+      {"torres.metralleta.nivel{}.metralleta", niveles, torreta},
+      {"torres.misil.nivel{}.misil", niveles, torreta},
+      // The slow-down comes before the full spin, although it is played after it.
+      {"torres.area.nivel{}.area",
+       niveles,
+       {{"Aceleracion/0001", 1},
+        {"Aceleracion/0021", 21},
+        {"Deceleracion/0040", 22},
+        {"Deceleracion/0061", 43},
+        {"Vuelta/0022", 44},
+        {"Vuelta/0039", 61},
+        {"Vuelta/0040", {}}}},
+      {"torres.mortero.nivel{}.mortero", niveles, {{"0001", 1}, {"0012", 12}, {"0013", {}}}},
+      {"torres.bandera.{}",
+       {"tierra", "cemento", "ladrillo"},
+       {{"0001", 1}, {"0030", 30}, {"0031", {}}}},
+  };
+  Contenido contenido(assetsFolder());
+  for (const auto& [patron, variantes, posiciones] : casos) {
+    for (const std::string_view variante : variantes) {
+      const std::string modulo = fmt::format(fmt::runtime(patron), variante);
+      const Descriptor& descriptor = contenido.descriptor("animaciones." + modulo);
+      for (const auto& [nombre, posicion] : posiciones) {
+        EXPECT_EQ(descriptor.getFrameIndex(nombre), posicion) << modulo << " " << nombre;
+      }
+    }
   }
 }
 
