@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/vec2.h"
+#include "engine/input/events.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ struct DeviceFacts {
   std::string language;
   std::filesystem::path documents;
 
-  [[nodiscard]] bool hasBackKey() const { return platform != Platform::Ios; }
+  /// Only a platform with a back key hears one; on the others it is left to the system.
+  [[nodiscard]] bool hearsBack(const KeyEvent& event) const {
+    return event.key == Key::Back && platform != Platform::Ios;
+  }
 };
 
 struct Alert {

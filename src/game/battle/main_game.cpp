@@ -26,7 +26,8 @@ MainGame::MainGame(engine::Group& root, Servicios& servicios, const ParametrosPa
       idioma_(servicios.idioma),
       infoNivel_(servicios.contenido.nivel(partida.nivel)),
       nivelesTorres_(cargarTorres(servicios.progreso)),
-      enDispositivo_(!servicios.device.facts().isSimulator),
+      equipo_(servicios.device.facts()),
+      enDispositivo_(!equipo_.isSimulator),
       campo_(view(), infoNivel_),
       camara_(campo_, servicios.layout.visible),
       caminos_(construirCaminos(infoNivel_)),
@@ -76,7 +77,7 @@ void MainGame::willHide() {
 }
 
 bool MainGame::onKey(const engine::KeyEvent& tecla) {
-  if (tecla.key == engine::Key::Back) {
+  if (equipo_.hearsBack(tecla)) {
     teclaAtras();
     return true;
   }

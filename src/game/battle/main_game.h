@@ -58,6 +58,7 @@ class MainGame : public engine::Scene {
   Idioma idioma_;
   const InfoNivel& infoNivel_;
   NivelesTorres nivelesTorres_;
+  const engine::DeviceFacts& equipo_;
   bool enDispositivo_;
   RelojBatalla reloj_;
 

@@ -161,6 +161,20 @@ TEST(Pausa, HidesAndHoldsTheEnemiesAndResumesAtTheSameSpeedEvenIfAskedTwice) {
   EXPECT_LT(rig.picture("rewind").scale().x, rig.picture("pause.png").scale().x);
 }
 
+TEST(Pausa, TheBackKeyPausesOnlyWhereThePlatformHasOne) {
+  using enum engine::Platform;
+  for (const auto& [plataforma, conTecla] :
+       {std::pair{Android, true}, {Desktop, true}, {Ios, false}}) {
+    SCOPED_TRACE(indice(plataforma));
+    Batalla batalla({}, {.platform = plataforma});
+    Rig& rig = batalla.rig;
+    EXPECT_EQ(rig.press(engine::Key::Back), conTecla);
+    rig.settle();
+    EXPECT_EQ(batalla.juego.reloj().enPausa(), conTecla);
+    EXPECT_EQ(rig.showing<Pause>() != nullptr, conTecla);
+  }
+}
+
 /// Every kind of tower firing at a truck and a laughing giant, in the middle of a wave.
 void armarJaleo(Batalla& batalla) {
   int numero = 0;

@@ -72,7 +72,7 @@ void MenuPrincipal::willHide() {
 }
 
 bool MenuPrincipal::onKey(const engine::KeyEvent& evento) {
-  if (evento.key != engine::Key::Back || !servicios_.device.facts().hasBackKey()) return false;
+  if (!servicios_.device.facts().hearsBack(evento)) return false;
   confirmarSalida();
   return true;
 }
