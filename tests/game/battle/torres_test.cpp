@@ -54,22 +54,38 @@ TEST(Torre, SensesOnlyOnceItIsReadyAndForgetsWhoLeavesOrFalls) {
   }
 }
 
-TEST(Torreta, TurnsTheShortWayFiresWhenItArrivesAndFollowsItsTarget) {
+/// The picture that the turret shows at the end of each frame, up to the one with its next shot.
+std::vector<int> framesHastaDisparar(Batalla& batalla, const Torreta& torreta) {
+  const long antes = batalla.sonados("metralleta");
+  std::vector<int> frames;
+  batalla.rig.waitUntil([&] {
+    frames.push_back(torreta.direccion().numero + 1);
+    return batalla.sonados("metralleta") > antes;
+  });
+  return frames;
+}
+
+TEST(Torreta, TurnsTheShortWayFiresOnTheFrameAfterItArrivesAndFollowsItsTarget) {
   Batalla batalla;
   const auto& torreta = dynamic_cast<Torreta&>(batalla.construir(Metralleta));
   batalla.rig.wait(300);
   const EnemigoRef enemigo = batalla.soltar(kGigante, {-200, -200});
+  // It waits in range for the first to fall.
+  batalla.soltar(kGigante, {-60, 200}, 2000);
 
-  std::vector<int> frames;
   batalla.rig.frames(1);
-  batalla.rig.waitUntil([&] {
-    frames.push_back(torreta.direccion().numero + 1);
-    return batalla.sonados("metralleta") > 0;
-  });
-  EXPECT_THAT(frames, ElementsAre(25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13));
+  EXPECT_THAT(framesHastaDisparar(batalla, torreta),
+              ElementsAre(25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 13));
 
   batalla.rig.waitUntil([&] { return enemigo->posicion().x > torreta.position().x; });
   EXPECT_EQ(torreta.direccion().numero + 1, 9);
+
+  // A turn to a new target, once the gun has reloaded, waits as long.
+  framesHastaDisparar(batalla, torreta);
+  batalla.rig.frames(15);
+  batalla.derribar(enemigo);
+  EXPECT_THAT(framesHastaDisparar(batalla, torreta),
+              ElementsAre(9, 9, 8, 7, 6, 5, 4, 3, 2, 1, 32, 31, 30, 29, 28, 28));
 }
 
 TEST(Torre, AMachineGunFiresEvery16thFrameAndAtDoubleSpeedEvery9th) {

@@ -1,5 +1,7 @@
 #include "game/battle/towers/torreta.h"
 
+#include "engine/display/stage.h"
+
 namespace rojalia {
 namespace {
 
@@ -28,8 +30,15 @@ Torreta::Torreta(engine::Stage& stage, const RegistroTorre& registro, FabricaSpr
   registro_->alto = sprite_.size().y;
   mostrar(rumbo_);
   sprite_.setListener([this](engine::SpriteEvent /*evento*/) {
-    if (direccion() == rumbo_) finGiroTorre();
+    if (direccion() != rumbo_) return;
+    msFinDelGiro_ = this->stage().scheduler().now();
+    finGiroTorre();
   });
+}
+
+bool Torreta::girando() const {
+  // The frame on which a turn ends still belongs to it: the shot leaves on the next one.
+  return sprite_.isPlaying() || msFinDelGiro_ == stage().scheduler().now();
 }
 
 Direccion Torreta::direccion() const {

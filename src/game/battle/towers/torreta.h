@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/battle/towers/torre.h"
 #include "game/content/direccion.h"
 
@@ -21,7 +23,7 @@ class Torreta : public Torre {
  private:
   void apuntar() override { girarTorre(); }
   void revisarObjetivo() override;
-  [[nodiscard]] bool girando() const override { return sprite_.isPlaying(); }
+  [[nodiscard]] bool girando() const override;
   bool disparar() override;
 
   [[nodiscard]] Direccion anguloTorre(const RegistroEnemigo& objetivo) const;
@@ -33,6 +35,8 @@ class Torreta : public Torre {
 
   /// Where it points, or will at the end of its turn.
   Direccion rumbo_;
+  /// When its last turn ended, on the engine's clock.
+  std::optional<double> msFinDelGiro_;
 };
 
 }  // namespace rojalia
