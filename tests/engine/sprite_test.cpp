@@ -1,6 +1,8 @@
 #include "engine/display/sprite.h"
 
 #include <array>
+#include <string>
+#include <tuple>
 
 #include "stage_fixture.h"
 
@@ -26,6 +28,7 @@ class SpriteTest : public StageTest {
                       .frames = {{0, 0, 10, 20, 30, 0, 80, 80}, {10, 0, 40, 40, 20, 20, 80, 80}},
                       .sequences = {{"spin", {1, 2, 2}},
                                     {"fall", {2, 1, 1}, 150, Repeat::Once},
+                                    {"drop", {1, 2}, 0, Repeat::Once},
                                     {"blur", {1, 2, 1, 2}, 30}}}));
 };
 
@@ -40,16 +43,27 @@ TEST_F(SpriteTest, WithoutATimeItShowsOneEntryAFrameAndResumesWhereItPaused) {
   EXPECT_THAT(log, ElementsAre("began 1", "next 2", "next 3", "loop 1", "next 2"));
 }
 
-TEST_F(SpriteTest, PlayedOnceItStaysOnItsLastEntryUntilPlayedAgain) {
-  sprite.setSequence("fall");
-  sprite.play();
-  frames(5);
-  EXPECT_THAT(takeLog(), ElementsAre("began 1", "next 2"));
-  frames(30);
-  EXPECT_THAT(takeLog(), ElementsAre("ended 3"));
-  EXPECT_EQ(stage.scheduler().jobCount(), 0U);
-  sprite.play();
-  EXPECT_THAT(takeLog(), ElementsAre("began 1"));
+TEST_F(SpriteTest, PlayedOnceItShowsItsLastEntryForItsShareAndStaysThereUntilPlayedAgain) {
+  // Its time is one pass over all its entries: without one, a frame for each.
+  const std::tuple<std::string, int, int> cases[] = {{"fall", 6, 9}, {"drop", 1, 2}};
+  for (const auto& [name, framesToLast, framesToEnd] : cases) {
+    SCOPED_TRACE(name);
+    sprite.setSequence(name);
+    sprite.play();
+    frames(framesToLast);
+    EXPECT_EQ(takeLog().back(), "next " + std::to_string(sprite.entryCount()));
+    frames(framesToEnd - framesToLast - 1);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_FALSE(sprite.hasEnded());
+    frames();
+    EXPECT_THAT(takeLog(), ElementsAre("ended " + std::to_string(sprite.entryCount())));
+    frames(30);
+    EXPECT_THAT(takeLog(), IsEmpty());
+    EXPECT_TRUE(sprite.hasEnded());
+    EXPECT_EQ(stage.scheduler().jobCount(), 0U);
+    sprite.play();
+    EXPECT_THAT(takeLog(), ElementsAre("began 1"));
+  }
 }
 
 TEST_F(SpriteTest, AFastSequenceTellsEveryStepUntilItsListenerRemovesIt) {

@@ -104,8 +104,8 @@ void Sprite::animate() {
 }
 
 void Sprite::stepForward() {
-  if (sequence_->repeat == Repeat::Once && entry_ + 1 >= entryCount()) {
-    entry_ = entryCount();
+  // The last entry has its share of the time like the others: the end comes after it.
+  if (sequence_->repeat == Repeat::Once && entry_ >= entryCount()) {
     msOnEntry_ = 0;
     playing_ = false;
     progress_ = Progress::Ended;

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Began comes when a sequence is first played. Each step after that raises one of the others:
-/// Loop on wrapping round to the first entry, Ended on stopping at the last one.
+/// Next on showing the next entry, Loop on wrapping round to the first, and Ended when a sequence
+/// played once has shown its last entry for as long as any other, and stops there.
 enum class SpriteEvent { Began, Next, Loop, Ended };
 
 /// An animated picture. It is placed by its untrimmed frame, but its size, and what a touch can
@@ -38,6 +39,8 @@ class Sprite : public Node {
   [[nodiscard]] int entry() const { return entry_; }
   [[nodiscard]] int entryCount() const { return static_cast<int>(sequence_->frames.size()); }
   [[nodiscard]] bool isPlaying() const { return playing_; }
+  /// A sequence played once has shown its last entry for its share of the time.
+  [[nodiscard]] bool hasEnded() const { return progress_ == Progress::Ended; }
 
   [[nodiscard]] Rect extent() const override;
 

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <string>
 
 #include "batalla.h"
 #include "game/battle/towers/torreta.h"
@@ -91,6 +94,35 @@ TEST(Ataques, ABulletLeavesTheMuzzleAndSplashesOnTheChestOfAMovingTarget) {
   batalla.rig.waitUntil([&] { return danioSufrido(enemigo) > 0; });
   const Vec2 splash = batalla.rig.sprites("splashes/metralleta").at(0)->position();
   EXPECT_LT(distance(splash, enemigo->posicion() - Vec2{0, pecho}), 20);
+}
+
+TEST(Ataques, MachineGunAndMortarSplashesShowTheirLastPictureBeforeTheyGo) {
+  for (const TipoTorre tipo : {Metralleta, Mortero}) {
+    for (const int velocidad : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{} at speed {}", clave(tipo), velocidad));
+      Batalla batalla;
+      if (velocidad == 2) tapSpeed(batalla.rig);
+      batalla.construir(tipo);
+      batalla.soltar(kGigante);
+      const std::string hoja = fmt::format("splashes/{}/", clave(tipo));
+      batalla.rig.waitUntil([&] { return !batalla.rig.sprites(hoja).empty(); });
+      const engine::Handle<engine::Sprite> splash = *batalla.rig.sprites(hoja).at(0);
+      const int ultima = splash->entryCount();
+      const double framesDeUnaPasada = aFrames(splash->sequence().ms);
+
+      int vida = 0;
+      int enLaUltima = 0;
+      for (; splash; ++vida) {
+        ASSERT_LT(vida, 2 * framesDeUnaPasada);
+        if (splash->entry() == ultima) ++enLaUltima;
+        batalla.rig.frames(1);
+      }
+      EXPECT_GE(enLaUltima, 1);
+      // At double speed it skips every other picture, but never the last.
+      EXPECT_NEAR(vida, framesDeUnaPasada / velocidad,
+                  velocidad == 1 ? 1 : framesDeUnaPasada / ultima + 1);
+    }
+  }
 }
 
 TEST(Ataques, AGoldenLaunchersTwoMissilesLeaveFromItsTwoTubesAndStainTheGround) {

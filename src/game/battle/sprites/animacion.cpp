@@ -9,14 +9,6 @@ namespace rojalia {
 using engine::Sprite;
 using engine::Step;
 
-namespace {
-
-bool haAcabado(const Sprite& sprite) {
-  return sprite.sequence().repeat == engine::Repeat::Once && sprite.entry() == sprite.entryCount();
-}
-
-}  // namespace
-
 void orientar(Sprite& sprite, double grados) {
   const auto& secuencias = sprite.sheet().sequences;
   const Direccion direccion = direccionGrados(grados, static_cast<int>(secuencias.size()));
@@ -33,14 +25,16 @@ void orientar(Sprite& sprite, double grados) {
 void seguirVelocidad(Sprite& sprite, const RelojBatalla& reloj) {
   sprite.setListener([&sprite, &reloj](engine::SpriteEvent evento) {
     if (evento == engine::SpriteEvent::Began || reloj.velocidadJuego() < 2) return;
-    if (!haAcabado(sprite)) sprite.setEntry(sprite.entry() % sprite.entryCount() + 1);
+    // A sequence played once stops at its last entry, which must show like the others.
+    const bool unaVez = sprite.sequence().repeat == engine::Repeat::Once;
+    sprite.setEntry(unaVez ? sprite.entry() + 1 : sprite.entry() % sprite.entryCount() + 1);
   });
 }
 
 void reproducirSinPausas(Sprite& sprite, const RelojBatalla& reloj) {
   sprite.play();
   sprite.everyFrame([&sprite, &reloj] {
-    const bool fin = reloj.escenaTerminada() || haAcabado(sprite);
+    const bool fin = reloj.escenaTerminada() || sprite.hasEnded();
     if (fin || reloj.enPausa()) {
       sprite.pause();
     } else if (!sprite.isPlaying()) {
@@ -52,7 +46,7 @@ void reproducirSinPausas(Sprite& sprite, const RelojBatalla& reloj) {
 
 void alAcabar(Sprite& sprite, const RelojBatalla& reloj, std::function<void()> accion) {
   reloj.cadaFrame(sprite, [&sprite, accion = std::move(accion)](int /*velocidad*/) {
-    if (!haAcabado(sprite)) return Step::Continue;
+    if (!sprite.hasEnded()) return Step::Continue;
     accion();
     return Step::Done;
   });

@@ -18,7 +18,8 @@ void seguirVelocidad(engine::Sprite& sprite, const RelojBatalla& reloj);
 /// Plays the sprite, but not while the battle is paused.
 void reproducirSinPausas(engine::Sprite& sprite, const RelojBatalla& reloj);
 
-/// Calls `accion` on the first frame of battle time that finds the sprite on its last entry.
+/// Calls `accion` on the first frame of battle time that finds the sprite ended: it has shown its
+/// last entry for that entry's share of the time.
 void alAcabar(engine::Sprite& sprite, const RelojBatalla& reloj, std::function<void()> accion);
 
 }  // namespace rojalia
