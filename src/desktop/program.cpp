@@ -33,10 +33,13 @@ void run(const Options& options) {
   SdlRenderer renderer(window.renderer(), data, screen.pixelsPerUnit());
   SdlMixer mixer(data.assets(), config::kFrecuenciaAudio);
   SdlDevice device(window, options);
-  SandboxStore store([&device](const std::string& question) {
-    const std::array<std::string, 2> buttons{"Buy", "Cancel"};
-    return device.ask("Sandbox store", question, buttons) == 0;
-  });
+  SandboxStore store(
+      device.facts().documents,
+      [&device](const std::string& question) {
+        const std::array<std::string, 2> buttons{"Buy", "Cancel"};
+        return device.ask("Sandbox store", question, buttons) == 0;
+      },
+      std::cerr);
   const bool onPhone = options.platform != engine::Platform::Desktop;
 
   rojalia::Juego juego({.renderer = renderer,

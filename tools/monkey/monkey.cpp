@@ -134,7 +134,10 @@ void Monkey::answerAsAppStore() {
   if (appStore_.isActive() && oneIn(300)) {
     const auto state = static_cast<engine::TransactionState>(
         random_.between(0, static_cast<int>(engine::TransactionState::Unknown)));
-    appStore_.deliver({.state = state, .productId = anyOf(kProducts)});
+    // Few enough ids that some purchases come again.
+    appStore_.deliver({.id = std::to_string(random_.between(1, 40)),
+                       .state = state,
+                       .productId = anyOf(kProducts)});
   }
 }
 

@@ -23,7 +23,8 @@ enum class TransactionState {
 };
 
 struct Transaction {
-  int id = 0;
+  /// The store's own, unique across runs: a purchase that comes again comes with the same one.
+  std::string id;
   TransactionState state = TransactionState::Unknown;
   std::string productId;
   std::string errorType;

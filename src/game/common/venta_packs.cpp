@@ -65,9 +65,8 @@ bool VentaPacks::iniciarTienda() {
 void VentaPacks::transaccionTienda(const engine::Transaction& transaccion) {
   switch (transaccion.state) {
     case TransactionState::Purchased:
-      // Left unfinished, the store delivers it again and the player loses nothing.
-      if (!acreditarPack(transaccion.productId)) return;
-      device_.showAlert({"Success", "Item Purchased", "Okay"});
+      // Left unfinished, the store brings it again and the player loses nothing.
+      if (!acreditarPack(transaccion)) return;
       if (enAndroid()) appStore_->consume(transaccion.productId);
       break;
     case TransactionState::Cancelled:
@@ -85,12 +84,20 @@ void VentaPacks::transaccionTienda(const engine::Transaction& transaccion) {
   appStore_->finish(transaccion);
 }
 
-bool VentaPacks::acreditarPack(std::string_view producto) {
-  const std::optional<datosInfo::Pack> pack = datosInfo::buscarPack(producto);
-  if (!pack || !progreso_.acreditar(pack->contenido)) return false;
+bool VentaPacks::acreditarPack(const engine::Transaction& compra) {
+  const std::optional<datosInfo::Pack> pack = datosInfo::buscarPack(compra.productId);
+  if (!pack) return false;
 
+  switch (progreso_.acreditarCompra(compra.id, *pack)) {
+    case ResultadoCredito::NoGuardado: return false;
+    // Credited by a run that stopped before it could finish the purchase. Its counter shows it
+    // already, and a second "Item Purchased" would tell of a purchase that nobody just made.
+    case ResultadoCredito::YaAcreditado: return true;
+    case ResultadoCredito::Acreditado: break;
+  }
   const Divisa divisa = pack->contenido.divisa;
   if (marcador_) recibirSaldo_(divisa, progreso_.saldo(divisa));
+  device_.showAlert({"Success", "Item Purchased", "Okay"});
   return true;
 }
 

@@ -40,7 +40,8 @@ class VentaPacks {
  private:
   [[nodiscard]] bool iniciarTienda();
   void transaccionTienda(const engine::Transaction& transaccion);
-  [[nodiscard]] bool acreditarPack(std::string_view producto);
+  /// False for a product that is not a pack, or while the credit cannot be stored.
+  [[nodiscard]] bool acreditarPack(const engine::Transaction& compra);
   [[nodiscard]] bool enAndroid() const;
 
   engine::AppStore* appStore_;

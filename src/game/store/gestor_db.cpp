@@ -9,6 +9,10 @@
 namespace rojalia {
 namespace {
 
+/// Another copy of the game may be writing the same file. Its writes take a few milliseconds; a
+/// store held for longer than this is taken for one that cannot be written.
+constexpr int kEsperaOcupadoMs = 2000;
+
 std::string comoTexto(const Valor& valor) {
   if (const auto* entero = std::get_if<std::int64_t>(&valor)) return std::to_string(*entero);
   if (const auto* real = std::get_if<double>(&valor)) return fmt::format("{:.14g}", *real);
@@ -61,7 +65,9 @@ void GestorDB::cargar() {
   if (resultado != SQLITE_OK) {
     avisarFallo();
     cerrar();
+    return;
   }
+  sqlite3_busy_timeout(db, kEsperaOcupadoMs);
 }
 
 void GestorDB::cerrar() {
@@ -116,7 +122,10 @@ void GestorDB::printarTabla(std::string_view tabla) {
 }
 
 bool GestorDB::transaccion(const std::function<bool()>& sentencias) {
-  if (!ejecutar("BEGIN")) return false;
+  // Taking the write lock first, the reads inside see no other copy's write before this one
+  // ends. A lock taken only on the first write could not wait for the other copy without a
+  // deadlock, and would fail at once.
+  if (!ejecutar("BEGIN IMMEDIATE")) return false;
   transaccion_ = Transaccion::Sana;
   const bool guardado = sentencias() && ejecutar("COMMIT");
   transaccion_ = Transaccion::Ninguna;

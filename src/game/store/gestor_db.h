@@ -20,7 +20,8 @@ namespace rojalia {
 using Valor = std::variant<std::int64_t, double, std::string>;
 
 /// A small table manager over "data.db". It never throws and never replaces the file: a statement
-/// that fails changes nothing, and the trouble is told in one line on the error stream.
+/// that fails changes nothing, and the trouble is told in one line on the error stream. While
+/// another copy of the game writes the file, a statement waits for it, a couple of seconds at most.
 class GestorDB {
  public:
   GestorDB(const std::filesystem::path& documentos, std::ostream& consola, std::ostream& errores);
@@ -42,6 +43,7 @@ class GestorDB {
   void printarTabla(std::string_view tabla);
 
   /// Stores all that `sentencias` writes, or nothing if it returns false or any statement fails.
+  /// No other connection writes in between.
   [[nodiscard]] bool transaccion(const std::function<bool()>& sentencias);
 
   /// The text of the last statement that wrote, or tried to.

@@ -16,6 +16,10 @@ struct Tabla {
 constexpr Tabla kDatosJugador{"datosJugador", "dato"};
 constexpr Tabla kEstrellas{"estrellas", "nivel"};
 constexpr std::string_view kCampoValor = "valor";
+/// The app store's transactions that have been credited, with the product of each. Stores made
+/// before it gain it with their first purchase.
+constexpr Tabla kCompras{"compras", "transaccion"};
+constexpr std::string_view kCampoProducto = "producto";
 
 /// A row that holds a number: where it is, what a new player has, and what it can be.
 struct Dato {
@@ -181,7 +185,9 @@ Volumenes Progreso::volumenes() {
 }
 
 bool Progreso::guardarTutorial(FaseTutorial fase) {
-  return Almacen(gestorDB_).escribir(datoTutorial(), static_cast<int>(fase));
+  Almacen almacen(gestorDB_);
+  return gestorDB_.transaccion(
+      [&] { return almacen.escribir(datoTutorial(), static_cast<int>(fase)); });
 }
 
 bool Progreso::guardarVolumenes(Volumenes volumenes) {
@@ -195,6 +201,25 @@ bool Progreso::guardarVolumenes(Volumenes volumenes) {
 bool Progreso::acreditar(Importe importe) {
   Almacen almacen(gestorDB_);
   return gestorDB_.transaccion([&] { return almacen.sumar(importe); });
+}
+
+ResultadoCredito Progreso::acreditarCompra(std::string_view transaccion,
+                                           const datosInfo::Pack& pack) {
+  Almacen almacen(gestorDB_);
+  bool yaAcreditada = false;
+  const std::string clave(transaccion);
+  const bool guardado = gestorDB_.transaccion([&] {
+    if (!gestorDB_.crearTabla(kCompras.nombre, {kCompras.campoClave, kCampoProducto})) {
+      return false;
+    }
+    yaAcreditada =
+        gestorDB_.getValor(kCompras.nombre, kCampoProducto, kCompras.campoClave, clave).has_value();
+    return !yaAcreditada &&
+           gestorDB_.insertarRegistro(kCompras.nombre, {clave, std::string(pack.producto)}) &&
+           almacen.sumar(pack.contenido);
+  });
+  if (guardado) return ResultadoCredito::Acreditado;
+  return yaAcreditada ? ResultadoCredito::YaAcreditado : ResultadoCredito::NoGuardado;
 }
 
 bool Progreso::guardarVictoria(int nivel, Premio premio) {

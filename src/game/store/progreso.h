@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 
+#include "game/content/datos_info.h"
 #include "game/content/divisa.h"
 #include "game/content/tipos.h"
 #include "game/store/gestor_db.h"
@@ -38,6 +39,8 @@ struct Premio {
 
 enum class ResultadoCompra { Comprado, SinFondos, NoGuardado };
 
+enum class ResultadoCredito { Acreditado, YaAcreditado, NoGuardado };
+
 /// All that the player keeps between runs. Every call opens the store and closes it again, so
 /// nothing is ever pending. A value that cannot be read is that of a new player. Every write is
 /// one transaction, and tells whether it was stored.
@@ -58,8 +61,12 @@ class Progreso {
 
   bool guardarTutorial(FaseTutorial fase);
   bool guardarVolumenes(Volumenes volumenes);
-  /// Adds to a balance: a pack, or the coins of a lost battle.
+  /// Adds to a balance, such as the coins of a lost battle.
   bool acreditar(Importe importe);
+  /// Credits a pack bought from the app store, and notes the store's transaction with it. A store
+  /// brings a purchase again until it is finished, and a noted one is not credited twice.
+  [[nodiscard]] ResultadoCredito acreditarCompra(std::string_view transaccion,
+                                                 const datosInfo::Pack& pack);
   /// Adds the coins and diamonds; the level's stars only ever rise.
   bool guardarVictoria(int nivel, Premio premio);
   /// Pays for a tower level. Level 1 unlocks the type.

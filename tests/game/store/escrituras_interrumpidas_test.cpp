@@ -6,9 +6,14 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <memory>
 
+#include "desktop/sandbox_store.h"
 #include "game/store/progreso.h"
+#include "support/menu_taps.h"
 #include "support/store_fixture.h"
 
 namespace rojalia {
@@ -70,9 +75,15 @@ class EscriturasInterrumpidas : public StoreFixture, public testing::WithParamIn
     return kMuerto;
   }
 
+  /// Every table by name, each followed by its rows.
   std::vector<std::string> filas() {
-    if (sql("SELECT name FROM sqlite_master").empty()) return {};
-    return sql("SELECT * FROM datosJugador; SELECT * FROM estrellas");
+    std::vector<std::string> todas;
+    for (const std::string& tabla :
+         sql("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+      todas.push_back(tabla);
+      std::ranges::move(sql("SELECT * FROM " + tabla), std::back_inserter(todas));
+    }
+    return todas;
   }
 
   void restaurar(const std::string& original) {
@@ -125,10 +136,14 @@ TEST_P(EscriturasInterrumpidas, TheSeedIsStoredWholeOrNotAtAll) {
   });
 }
 
-TEST_P(EscriturasInterrumpidas, ARewardAndAPurchaseAreStoredWholeOrNotAtAll) {
+TEST_P(EscriturasInterrumpidas, ARewardAndThePurchasesAreStoredWholeOrNotAtAll) {
   progreso.inicializarDatos();
   expectTodoONada([this] { return progreso.guardarVictoria(3, {2000, 2, 3}); });
   expectTodoONada([this] { return progreso.acreditar({Divisa::Diamantes, 20}); });
+  expectTodoONada([this] {
+    return progreso.acreditarCompra("GPA.1", datosInfo::packs(Divisa::Monedas).at(1)) ==
+           ResultadoCredito::Acreditado;
+  });
   expectTodoONada([this] {
     return progreso.comprarNivelTorre(TipoTorre::Area, 2, {Divisa::Monedas, 1500}) ==
            ResultadoCompra::Comprado;
@@ -140,6 +155,62 @@ INSTANTIATE_TEST_SUITE_P(Averias, EscriturasInterrumpidas,
                          testing::Values(Averia::UnaEscrituraFalla, Averia::DiscoLleno,
                                          Averia::ProcesoMuere),
                          [](const auto& caso) { return kNombres.at(indice(caso.param)); });
+
+/// The desktop's store, in a game that dies as it finishes a purchase, after the credit.
+class TiendaQueMuereAlTerminar : public desktop::SandboxStore {
+ public:
+  using SandboxStore::SandboxStore;
+  void finish(const engine::Transaction& /*transaction*/) override { std::raise(SIGKILL); }
+};
+
+class CompraInterrumpida : public StoreFixture {
+ protected:
+  /// An Android phone on which the player has opened the tab of diamond packs.
+  std::unique_ptr<Rig> abrirPacks(desktop::SandboxStore& tienda) {
+    auto rig = std::make_unique<Rig>(RigOptions{
+        .platform = engine::Platform::Android, .documents = documentos, .appStore = &tienda});
+    rig->betweenFrames([&tienda] { tienda.answer(); });
+    rig->openMenu();
+    tapPicture(*rig, "plus.png");
+    return rig;
+  }
+
+  std::string pendientes() const {
+    std::ostringstream contenido;
+    contenido << std::ifstream(documentos / desktop::SandboxStore::kFile).rdbuf();
+    return contenido.str();
+  }
+
+  Progreso progreso{documentos, consola, errores};
+  desktop::SandboxStore::Confirm siCompra = [](const std::string& /*question*/) { return true; };
+  /// The dying game's own temporary files go here, since it cannot remove them.
+  TemporaryFolder temporales;
+};
+
+TEST_F(CompraInterrumpida, APurchaseKilledAfterItsCreditIsCreditedOnceOverTheNextStart) {
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    setenv("TMPDIR", temporales.path().c_str(), 1);
+    TiendaQueMuereAlTerminar tienda(documentos, siCompra, errores);
+    const std::unique_ptr<Rig> rig = abrirPacks(tienda);
+    tapPicture(*rig, "botones/comprar");
+    _exit(EXIT_FAILURE);
+  }
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the trial ended: " << estado;
+  EXPECT_EQ(progreso.saldo(Divisa::Diamantes), 20);
+  EXPECT_THAT(pendientes(), testing::HasSubstr("packdiamantes1"));
+
+  for (const int arranque : {1, 2}) {
+    SCOPED_TRACE(arranque);
+    desktop::SandboxStore tienda(documentos, siCompra, errores);
+    const std::unique_ptr<Rig> rig = abrirPacks(tienda);
+    EXPECT_EQ(progreso.saldo(Divisa::Diamantes), 20);
+    EXPECT_THAT(pendientes(), testing::Not(testing::HasSubstr("packdiamantes1")));
+  }
+  EXPECT_EQ(errores.str(), "");
+}
 
 }  // namespace
 }  // namespace rojalia

@@ -1,7 +1,12 @@
 #include "game/store/progreso.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
+#include "desktop/sdl.h"
 #include "support/store_fixture.h"
 
 namespace rojalia {
@@ -38,6 +43,7 @@ class ProgresoTest : public StoreFixture {
   }
 
   Progreso progreso{documentos, consola, errores};
+  const datosInfo::Pack& packDiamantes = datosInfo::packs(Divisa::Diamantes).at(0);
 };
 
 TEST_F(ProgresoTest, TheFirstLaunchSeedsTheStoreAndTheSecondLeavesItAlone) {
@@ -122,9 +128,56 @@ TEST_F(ProgresoTest, WritesThatBelongTogetherAreStoredTogetherOrNotAtAll) {
             ResultadoCompra::NoGuardado);
   EXPECT_FALSE(progreso.guardarVolumenes({.musica = 10, .efectos = 20}));
   EXPECT_FALSE(progreso.acreditar({Divisa::Diamantes, 20}));
+  EXPECT_EQ(progreso.acreditarCompra("GPA.1", packDiamantes), ResultadoCredito::NoGuardado);
 
   EXPECT_EQ(sql(todo), antes);
+  EXPECT_THAT(sql("SELECT name FROM sqlite_master WHERE name = 'compras'"), IsEmpty());
   EXPECT_EQ(errores.str(), aviso("disk full"));
+}
+
+TEST_F(ProgresoTest, EachPurchaseIsCreditedOnceAndAnOlderStoreGainsTheirRecord) {
+  sql("CREATE TABLE datosJugador (id INTEGER PRIMARY KEY, dato, valor); "
+      "INSERT INTO datosJugador VALUES (NULL, 'primeraVez', 'no'), (NULL, 'diamantes', 3); "
+      "CREATE TABLE estrellas (id INTEGER PRIMARY KEY, nivel, valor)");
+  const std::string viejas = "SELECT name, sql FROM sqlite_master WHERE name != 'compras'";
+  const auto antes = sql(viejas);
+
+  // The stores' own identifiers are outside input.
+  for (const auto& [transaccion, resultado] :
+       {std::pair{"GPA.3371-'7", ResultadoCredito::Acreditado},
+        std::pair{"GPA.3371-'7", ResultadoCredito::YaAcreditado},
+        std::pair{"GPA.3371-8", ResultadoCredito::Acreditado},
+        std::pair{"GPA.3371-'7", ResultadoCredito::YaAcreditado}}) {
+    EXPECT_EQ(progreso.acreditarCompra(transaccion, packDiamantes), resultado) << transaccion;
+  }
+  EXPECT_EQ(progreso.saldo(Divisa::Diamantes), 43);
+  EXPECT_THAT(sql("SELECT transaccion, producto FROM compras"),
+              ElementsAre("GPA.3371-'7|packdiamantes1", "GPA.3371-8|packdiamantes1"));
+  EXPECT_EQ(sql(viejas), antes);
+  EXPECT_THAT(sql("SELECT dato, valor FROM datosJugador"),
+              ElementsAre("primeraVez|no", "diamantes|43"));
+}
+
+TEST_F(ProgresoTest, AStoreThatAnotherCopyIsWritingIsWaitedForAWhile) {
+  progreso.inicializarDatos();
+  sqlite3* abierta = nullptr;
+  sqlite3_open(fichero.c_str(), &abierta);
+  const desktop::Owned<sqlite3, sqlite3_close> otraCopia(abierta);
+  const auto ejecutar = [&otraCopia](const char* sentencias) {
+    ASSERT_EQ(sqlite3_exec(otraCopia.get(), sentencias, nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  ejecutar("BEGIN IMMEDIATE; UPDATE datosJugador SET valor = 100 WHERE dato = 'monedas'");
+  // Held for good, the store gives up in the end, says so and plays on.
+  EXPECT_FALSE(progreso.acreditar({Divisa::Monedas, 5}));
+  EXPECT_EQ(errores.str(), aviso("database is locked"));
+
+  std::thread termina([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ejecutar("COMMIT");
+  });
+  EXPECT_TRUE(progreso.acreditar({Divisa::Monedas, 5}));
+  termina.join();
+  EXPECT_EQ(progreso.saldo(Divisa::Monedas), 105);
 }
 
 TEST_F(ProgresoTest, ValuesOfAHandEditedStoreAreBroughtIntoRange) {

@@ -26,8 +26,8 @@ class TiendaPacksTest : public ShopFixture {
     std::ignore = tienda.takeCalls();
   }
 
-  static Transaction compra(const char* producto) {
-    return {.state = Purchased, .productId = producto};
+  static Transaction compra(const char* producto, std::string transaccion) {
+    return {.id = std::move(transaccion), .state = Purchased, .productId = producto};
   }
 };
 
@@ -107,7 +107,8 @@ TEST_F(TiendaPacksTest, EveryTransactionStateOnBothStores) {
       }
       if (estado != Revoked) llamadas.emplace_back("finish packdiamantes4");
 
-      tienda.deliver({1, estado, "packdiamantes4", "network", "No signal"});
+      const std::string transaccion = fmt::format("{}.{}", indice(plataforma), indice(estado));
+      tienda.deliver({transaccion, estado, "packdiamantes4", "network", "No signal"});
       EXPECT_EQ(std::exchange(rig->device().alerts, {}), avisos);
       EXPECT_EQ(tienda.takeCalls(), llamadas);
       EXPECT_EQ(rig->progreso().saldo(Divisa::Diamantes), 328);
@@ -118,8 +119,8 @@ TEST_F(TiendaPacksTest, EveryTransactionStateOnBothStores) {
 
 TEST_F(TiendaPacksTest, APackIsCreditedInItsOwnCurrencyWhateverTabIsOpen) {
   arrancarEnPacks(Divisa::Diamantes);
-  tienda.deliver(compra("packmonedas5"));
-  tienda.deliver(compra("packmonedas2"));
+  tienda.deliver(compra("packmonedas5", "GPA.1"));
+  tienda.deliver(compra("packmonedas2", "GPA.2"));
 
   EXPECT_EQ(rig->progreso().saldo(Divisa::Monedas), 68000);
   EXPECT_EQ(rig->progreso().saldo(Divisa::Diamantes), 0);
@@ -129,29 +130,59 @@ TEST_F(TiendaPacksTest, APackIsCreditedInItsOwnCurrencyWhateverTabIsOpen) {
 TEST_F(TiendaPacksTest, APurchaseThatCannotBeStoredStaysOpenUntilItCan) {
   arrancarEnPacks(Divisa::Monedas);
   averiar("monedas");
-  tienda.deliver(compra("packmonedas1"));
+  tienda.deliver(compra("packmonedas1", "GPA.1"));
   EXPECT_THAT(rig->device().alerts, IsEmpty());
   EXPECT_THAT(tienda.takeCalls(), IsEmpty());
   EXPECT_FALSE(rig->showsText("26000"));
 
   reparar();
-  tienda.deliver(compra("packmonedas1"));
+  tienda.deliver(compra("packmonedas1", "GPA.1"));
   EXPECT_EQ(rig->progreso().saldo(Divisa::Monedas), 26000);
 }
 
 TEST_F(TiendaPacksTest, ALatePurchaseIsCreditedWhereverThePlayerIsByThen) {
   arrancarEnPacks(Divisa::Diamantes);
   pulsar({"salir"});
-  tienda.deliver(compra("packdiamantes1"));
+  tienda.deliver(compra("packdiamantes1", "GPA.1"));
   EXPECT_TRUE(rig->showsText("20"));
 
   rig->openBattle();
-  tienda.deliver(compra("packdiamantes1"));
+  tienda.deliver(compra("packdiamantes1", "GPA.2"));
   EXPECT_EQ(rig->progreso().saldo(Divisa::Diamantes), 40);
 
   rig->openMenu();
-  tienda.deliver(compra("packdiamantes1"));
+  tienda.deliver(compra("packdiamantes1", "GPA.3"));
   EXPECT_TRUE(rig->showsText("60"));
+}
+
+TEST_F(TiendaPacksTest, APurchaseThatComesAgainIsSettledWithoutASecondCredit) {
+  for (const auto& [plataforma, cierre] :
+       {std::pair{Platform::Android,
+                  std::vector<std::string>{"consume packdiamantes2", "finish packdiamantes2"}},
+        std::pair{Platform::Ios, std::vector<std::string>{"finish packdiamantes2"}}}) {
+    SCOPED_TRACE(indice(plataforma));
+    const std::string primera = fmt::format("{}.1", indice(plataforma));
+    arrancarEnPacks(Divisa::Diamantes, plataforma);
+    tienda.deliver(compra("packdiamantes2", primera));
+    rig->device().alerts.clear();
+    std::ignore = tienda.takeCalls();
+
+    tienda.deliver(compra("packdiamantes2", primera));
+    EXPECT_EQ(tienda.takeCalls(), cierre);
+    // As after a crash between the credit and the finish: the store brings it again next time.
+    arrancar({}, {.platform = plataforma});
+    abrirPacks(Divisa::Diamantes);
+    std::ignore = tienda.takeCalls();
+    tienda.deliver(compra("packdiamantes2", primera));
+    EXPECT_EQ(tienda.takeCalls(), cierre);
+    EXPECT_THAT(rig->device().alerts, IsEmpty());
+    EXPECT_EQ(rig->progreso().saldo(Divisa::Diamantes), 52);
+
+    // The same pack bought again is a purchase of its own.
+    tienda.deliver(compra("packdiamantes2", fmt::format("{}.2", indice(plataforma))));
+    EXPECT_EQ(rig->progreso().saldo(Divisa::Diamantes), 104);
+    EXPECT_TRUE(rig->showsText("104"));
+  }
 }
 
 }  // namespace
