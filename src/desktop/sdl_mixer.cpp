@@ -46,6 +46,17 @@ class MutedStderr {
   int saved_;
 };
 
+/// SDL picks its sample converters on the first conversion, by the processor's features, which
+/// it too reads on first use and without a lock. A picture decoded on another thread at that
+/// moment can make it see none, pick no converter, and fail to load the sound ("No conversion
+/// from source format to float available"). So the first conversion is made here, before the
+/// device's thread or any decoder runs.
+void chooseConverters(int sampleRate) {
+  SDL_AudioCVT conversion{};
+  if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, sampleRate, AUDIO_S16SYS, 2, sampleRate) < 0)
+    throw sdlError("cannot convert sounds");
+}
+
 bool openAudio(int sampleRate) {
   const MutedStderr muted;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -58,6 +69,7 @@ bool openAudio(int sampleRate) {
 }  // namespace
 
 SdlMixer::Output::Output(int sampleRate) {
+  chooseConverters(sampleRate);
   if (!openAudio(sampleRate)) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!openAudio(sampleRate)) throw sdlError("cannot start the mixer");
