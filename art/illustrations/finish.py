@@ -22,8 +22,13 @@ def illustrate(name, draft, size, centre, zoom, outline=0, oversize=OVERSIZE, qu
     picture = calmed(render_still(large, centre, zoom * oversize, draft=draft, samples=SAMPLES,
                                   **camera))
     if outline:
-        spread = picture.getchannel("A").filter(ImageFilter.GaussianBlur(outline * oversize / 2))
-        line = Image.new("RGBA", picture.size, OUTLINE_COLOUR)
-        line.putalpha(spread.point(lambda alpha: (alpha - 5) * 14))
-        picture = Image.alpha_composite(line, picture)
+        picture = outlined(picture, outline * oversize)
     save_png(picture.resize(size, Image.LANCZOS), name, quantise)
+
+
+def outlined(picture, width):
+    """With a dark line about `width` pixels wide around all that it shows."""
+    spread = picture.getchannel("A").filter(ImageFilter.GaussianBlur(width / 2))
+    line = Image.new("RGBA", picture.size, OUTLINE_COLOUR)
+    line.putalpha(spread.point(lambda alpha: (alpha - 5) * 14))
+    return Image.alpha_composite(line, picture)

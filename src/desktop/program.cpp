@@ -3,6 +3,7 @@
 #include <array>
 #include <iostream>
 #include <random>
+#include <string_view>
 
 #include "desktop/controls.h"
 #include "desktop/frame_pacer.h"
@@ -18,6 +19,8 @@ namespace {
 
 namespace config = rojalia::config;
 
+constexpr std::string_view kIcon = "imagenes/icono/64.png";
+
 DataFolder installedData() {
   const Owned<char, SDL_free> programFolder(SDL_GetBasePath());
   if (!programFolder) throw sdlError("cannot find the game's files");
@@ -29,6 +32,7 @@ DataFolder installedData() {
 void run(const Options& options) {
   const DataFolder data = installedData();
   Window window(options.width, options.height, options.fullscreen);
+  window.showIcon(data.assets() / kIcon);
   const auto screen = engine::Screen::filling(window.devicePixels(), config::kAreaContenido);
   SdlRenderer renderer(window.renderer(), data, screen.pixelsPerUnit());
   SdlMixer mixer(data.assets(), config::kFrecuenciaAudio);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/graphics/bitmap.h"
 #include "game/common/config.h"
 
 namespace desktop {
@@ -56,6 +57,14 @@ Window::Window(int width, int height, bool fullscreen) {
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, keepsUp ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) throw sdlError("cannot draw in the window");
   devicePixels_ = playableSize(outputSize());
+}
+
+void Window::showIcon(const std::filesystem::path& picture) {
+  Bitmap icon = Bitmap::load(picture);
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      &icon.at(0, 0), icon.width(), icon.height(), 32, icon.pitch(), SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw sdlError("cannot show the icon");
+  SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 Vec2 Window::outputSize() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "desktop/sdl.h"
 #include "engine/core/rect.h"
 
@@ -13,6 +15,9 @@ namespace desktop {
 class Window {
  public:
   Window(int width, int height, bool fullscreen);
+
+  /// Throws engine::AssetError.
+  void showIcon(const std::filesystem::path& picture);
 
   [[nodiscard]] SDL_Window& handle() const { return *window_; }
   [[nodiscard]] SDL_Renderer& renderer() const { return *renderer_; }

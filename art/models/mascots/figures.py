@@ -23,6 +23,14 @@ HER_SKIN = "f5352c"
 
 
 def rubico():
+    rubico_head()
+    _arm(((0.1, 0.92, -0.15), (0.2, 1.25, -0.3), (0.3, 1.5, -0.08)), glove.OPEN, 48)
+    _arm(((0.1, -0.92, -0.2), (0.2, -1.12, -0.36), (0.35, -1.3, -0.28)), glove.THUMBS_UP, 158)
+    _legs(BLUE)
+
+
+def rubico_head():
+    """Without arms and legs, as the game's icon shows him."""
     with group(rot=(5, -4, 0)):
         _body(TOMATO, iris="3d9be0", gaze=0.035)
         with group(scale=FACE):
@@ -30,9 +38,6 @@ def rubico():
             _brow(-1, (38, 40, 34), 0.055)
             _mouth(33, -14, 34, "b3120e")
             sphere((0.13, 0.15, 0.115), gloss("f23a26"), on_ball(0, -6, 1.02), sides=ROUND)
-    _arm(((0.1, 0.92, -0.15), (0.2, 1.25, -0.3), (0.3, 1.5, -0.08)), glove.OPEN, 48)
-    _arm(((0.1, -0.92, -0.2), (0.2, -1.12, -0.36), (0.35, -1.3, -0.28)), glove.THUMBS_UP, 158)
-    _legs(BLUE)
 
 
 def rubica():
