@@ -16,7 +16,7 @@ inline constexpr int kFrecuenciaAudio = 22'050;
 inline constexpr std::string_view kHostFacebook = "https://www.facebook.com";
 inline constexpr std::string_view kHostTwitter = "https://twitter.com";
 
-// The game is in no store yet. The pages go into a link as they are: encode any "?" or "&".
+// The game is in no store yet. A link encodes its page, so a page may hold anything.
 inline constexpr std::string_view kPaginaAndroid = "https://example.org/android/rojalia";
 inline constexpr Bilingue<> kPaginaIos{"https://example.org/ios/es/rojalia",
                                        "https://example.org/ios/en/rojalia"};

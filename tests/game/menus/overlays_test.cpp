@@ -71,6 +71,7 @@ TEST_F(OverlaysTest, ThePauseSwapsItsButtonsForItsOwnOptionsAndCredits) {
   EXPECT_THAT(rig.device().links, ElementsAre(HasSubstr("Apple")));
 
   tapPicture(rig, "creditos");
+  EXPECT_TRUE(rig.showsPicture("menuopciones"));
   rig.wait(20'000);
   const Layout& layout = rig.servicios().layout;
   const double yCierre = rig.text("Created and Developed by:").boundsOnStage().centre().y;

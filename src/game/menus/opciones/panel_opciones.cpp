@@ -77,13 +77,10 @@ void PanelOpciones::abrir() {
 }
 
 void PanelOpciones::mostrarCreditos() {
-  // The panel's lettering would show through the veil, between the lines of the roll.
-  setVisible(false);
+  // The panel stays open beneath, dimmed by the roll's veil.
   acciones_.conCreditos(true);
-  parent()->add<Creditos>(botonera_.sonidos(), idioma_, ambito_, [this] {
-    setVisible(true);
-    acciones_.conCreditos(false);
-  });
+  parent()->add<Creditos>(botonera_.sonidos(), idioma_, ambito_,
+                          [this] { acciones_.conCreditos(false); });
 }
 
 void PanelOpciones::cerrarOpciones() {

@@ -24,8 +24,20 @@ constexpr double kSalidaPaginaMs = 500;
 constexpr std::array<int, kTiposTorre.size()> kPreciosDesbloqueo{0, 300, 400, 500, 700};
 constexpr engine::TextStyle kLetraDesbloqueo{
     .size = 70, .color = {1, 1, 0}, .font = engine::Font::SystemBold};
-/// Makes up for the blanks that both its lines begin with.
-constexpr engine::Placement kLugarDesbloqueo{.at = {-42, 0}};
+
+/// The tower and then the price go into it.
+struct TextoDesbloqueo {
+  std::string_view formato;
+  engine::Placement lugar;
+};
+/// The Spanish names the tower by its key, and its lines begin with blanks that the shift makes up
+/// for. The English takes three lines, so that the longest name fits the panel.
+constexpr Bilingue<TextoDesbloqueo> kTextoDesbloqueo{
+    {"   Desbloquear tienda \n     de {} por {}", {.at = {-42, 0}}},
+    {"Unlock the\n{} shop\nfor {}", {}}};
+/// As the English captions and tutorial call them, in the order of `kTiposTorre`.
+constexpr std::array<std::string_view, kTiposTorre.size()> kNombresIngleses{
+    "tommy gun", "tomato jet", "scatterer", "cannon", "launcher"};
 
 Importe precioDesbloqueo(TipoTorre tipo) {
   return {Divisa::Monedas, kPreciosDesbloqueo.at(indice(tipo))};
@@ -132,10 +144,13 @@ void MenuTpad::enlazarConTienda(Boton& boton, const PestanaTienda& pestana) {
 
 void MenuTpad::confirmarDesbloqueo(Boton& boton, TipoTorre tipo) {
   auto& dialogo = view().add<Dialogo>(botonera_, kDialogoDesbloqueo);
-  dialogo.mensaje().place<engine::Text>(kLugarDesbloqueo,
-                                        fmt::format("   Desbloquear tienda \n     de {} por {}",
-                                                    clave(tipo), precioDesbloqueo(tipo).cantidad),
-                                        kLetraDesbloqueo);
+  const TextoDesbloqueo texto = idioma_.elegir(kTextoDesbloqueo);
+  const std::string_view nombre =
+      idioma_.esEspanol() ? clave(tipo) : kNombresIngleses.at(indice(tipo));
+  dialogo.mensaje().place<engine::Text>(
+      texto.lugar,
+      fmt::format(fmt::runtime(texto.formato), nombre, precioDesbloqueo(tipo).cantidad),
+      kLetraDesbloqueo);
   dialogo.alAceptar([this, &dialogo, &boton, tipo] {
     if (!pagarDesbloqueo(tipo)) return;
     enlazarConTienda(boton, tipo);

@@ -26,7 +26,7 @@ constexpr std::array<Bilingue<>, kDivisas.size()> kSinFondos{{
     {"Necesitas más monedas", "Insufficient coins"},
     {"Necesitas más diamantes", "Insufficient diamonds"},
 }};
-constexpr Bilingue<> kPregunta{"¿Deseas comprar un pack?", "¿Do you want to buy a pack?"};
+constexpr Bilingue<> kPregunta{"¿Deseas comprar un pack?", "Do you want to buy a pack?"};
 
 }  // namespace
 

@@ -97,6 +97,33 @@ TEST_F(MenuTpadTest, ALockedTowerIsUnlockedForExactlyItsPrice) {
   EXPECT_TRUE(rig->showsPicture("iconos/mortero"));
 }
 
+TEST_F(MenuTpadTest, TheUnlockDialogSpeaksTheDevicesLanguage) {
+  struct Caso {
+    const char* boton;
+    Bilingue<> texto;
+  };
+  for (const char* lengua : {"es", "en"}) {
+    arrancar({{"chorro", 0}, {"area", 0}, {"mortero", 0}, {"misil", 0}}, {.language = lengua});
+    abrirTorres();
+    for (const Caso& caso : {Caso{"chorro",
+                                  {"   Desbloquear tienda \n     de chorro por 300",
+                                   "Unlock the\ntomato jet shop\nfor 300"}},
+                             Caso{"area",
+                                  {"   Desbloquear tienda \n     de area por 400",
+                                   "Unlock the\nscatterer shop\nfor 400"}},
+                             Caso{"mortero",
+                                  {"   Desbloquear tienda \n     de mortero por 500",
+                                   "Unlock the\ncannon shop\nfor 500"}},
+                             Caso{"lanzamisiles",
+                                  {"   Desbloquear tienda \n     de misil por 700",
+                                   "Unlock the\nlauncher shop\nfor 700"}}}) {
+      pulsar({caso.boton});
+      EXPECT_TRUE(rig->showsText(Idioma(lengua).elegir(caso.texto))) << caso.boton;
+      closeDialog(*rig);
+    }
+  }
+}
+
 TEST_F(MenuTpadTest, AnUnlockThatCannotBeStoredChangesNothing) {
   arrancar({{"monedas", 1000}, {"chorro", 0}});
   averiar("chorro");

@@ -73,16 +73,20 @@ TEST_F(TiendaTorresTest, ShortFundsLeadToThePacksOfTheMissingCurrency) {
     int nivel;
     const char* lengua;
     const char* mensaje;
+    const char* pregunta;
     const char* peticion;
   };
-  for (const Caso& caso : {Caso{1, "es", "Necesitas más monedas", "request packmonedas1"},
-                           Caso{4, "en", "Insufficient diamonds", "request packdiamantes1"}}) {
+  for (const Caso& caso :
+       {Caso{1, "es", "Necesitas más monedas", "¿Deseas comprar un pack?", "request packmonedas1"},
+        Caso{4, "en", "Insufficient diamonds", "Do you want to buy a pack?",
+             "request packdiamantes1"}}) {
     arrancar({{"monedas", 1199}, {"diamantes", 64}, {"metralleta", caso.nivel}},
              {.platform = engine::Platform::Ios, .language = caso.lengua});
     abrirTorre("metralleta");
     pulsar({"comprar"});
     aceptar();
     EXPECT_TRUE(rig->showsText(caso.mensaje));
+    EXPECT_TRUE(rig->showsText(caso.pregunta));
     EXPECT_EQ(rig->progreso().nivelTorre(TipoTorre::Metralleta), caso.nivel);
 
     aceptar();
