@@ -177,8 +177,12 @@ std::string Monkey::screen() {
 
 void Monkey::checkStore() {
   const auto file = rig_.device().facts().documents / "data.db";
-  // There is no table before the first start, nor after the simulator's button has dropped it.
-  if (!exists(file) || rawSql(file, "SELECT name FROM sqlite_master").empty()) return;
+  // There is no player table before the first start, nor after the simulator's button has dropped
+  // it; the table of purchases outlives that button.
+  if (!exists(file) ||
+      rawSql(file, "SELECT name FROM sqlite_master WHERE name = 'datosJugador'").empty()) {
+    return;
+  }
   const auto negative = rawSql(file, "SELECT dato FROM datosJugador WHERE valor < 0");
   if (!negative.empty()) throw std::runtime_error(negative.front() + " is negative");
 }
