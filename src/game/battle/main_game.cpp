@@ -27,7 +27,6 @@ MainGame::MainGame(engine::Group& root, Servicios& servicios, const ParametrosPa
       infoNivel_(servicios.contenido.nivel(partida.nivel)),
       nivelesTorres_(cargarTorres(servicios.progreso)),
       equipo_(servicios.device.facts()),
-      enDispositivo_(!equipo_.isSimulator),
       campo_(view(), infoNivel_),
       camara_(campo_, servicios.layout.visible),
       caminos_(construirCaminos(infoNivel_)),

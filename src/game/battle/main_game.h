@@ -29,7 +29,7 @@ class MainGame : public engine::Scene {
   void didShow() override;
   void willHide() override;
   bool onKey(const engine::KeyEvent& tecla) override;
-  [[nodiscard]] bool wantsMultitouch() const override { return enDispositivo_; }
+  [[nodiscard]] bool wantsMultitouch() const override { return !equipo_.isSimulator; }
 
   // For tests and tools. No piece of the battle is given the scene.
   [[nodiscard]] const InfoNivel& infoNivel() const { return infoNivel_; }
@@ -59,7 +59,6 @@ class MainGame : public engine::Scene {
   const InfoNivel& infoNivel_;
   NivelesTorres nivelesTorres_;
   const engine::DeviceFacts& equipo_;
-  bool enDispositivo_;
   RelojBatalla reloj_;
 
   Campo campo_;
