@@ -76,6 +76,38 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const DataFolder& data, double 
       texts_(renderer, fonts_) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   returnLargeBlocksToTheSystem();
+  drawEveryKindOnce();
+}
+
+void SdlRenderer::drawEveryKindOnce() {
+  struct Kind {
+    Uint32 format;
+    SDL_BlendMode blendMode;
+  };
+  // Pictures with and without transparency, and texts as the font library renders them.
+  constexpr std::array kKinds{Kind{SDL_PIXELFORMAT_RGBA32, SDL_BLENDMODE_BLEND},
+                              Kind{SDL_PIXELFORMAT_RGBA32, SDL_BLENDMODE_NONE},
+                              Kind{SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND}};
+  // A side that is a power of two is sampled by another program than one that is not.
+  constexpr std::array kSides{2, 3};
+  constexpr std::array<Uint32, 9> kClear{};
+  constexpr Rect kOnePixel{{0, 0}, {1, 1}};
+  for (const auto& [format, blendMode] : kKinds) {
+    for (const int width : kSides) {
+      for (const int height : kSides) {
+        const Texture texture(
+            SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height));
+        if (!texture) throw sdlError("cannot make a texture");
+        SDL_UpdateTexture(texture.get(), nullptr, kClear.data(),
+                          width * static_cast<int>(sizeof kClear[0]));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture.get(), blendMode);
+        drawQuad(*texture, kOnePixel, kOnePixel, engine::Color{});
+      }
+    }
+  }
+  draw(engine::Mesh{.vertices = {{{0, 0}, {}}, {{1, 0}, {}}, {{0, 1}, {}}}, .indices = {0, 1, 2}});
+  SDL_RenderFlush(&renderer_);
 }
 
 void SdlRenderer::beginFrame() {

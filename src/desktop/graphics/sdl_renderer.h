@@ -43,6 +43,11 @@ class SdlRenderer : public engine::Renderer {
     std::future<Mipmap::Decoded> result;
   };
 
+  /// Without a graphics card, the first drawing of each kind of texture builds a program for it
+  /// and holds up its frame by some 80 ms: amid a battle, when its first small picture with sides
+  /// of a power of two comes on. So each kind that the game draws is drawn once here, where the
+  /// first frame's clearing hides it.
+  void drawEveryKindOnce();
   /// Waits for the oldest.
   void finishDecoding();
   /// Waits for whichever is done first, so that no thread stands idle behind a large picture.
