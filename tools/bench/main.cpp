@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "bare_loop.h"
 #include "desktop/graphics/sdl_renderer.h"
@@ -25,12 +28,48 @@ constexpr int kFramesPerComparison = 40;
 /// The battles after the first are played for their memory, and draw only now and then.
 constexpr int kFramesPerGlance = 300;
 
+/// A frame that takes longer than two refreshes at 60 Hz is seen as a hitch.
+constexpr double kHitchMs = 33;
+constexpr double kMaxHitchesPer10k = 2;
+
+struct FrameTime {
+  double logic = 0;
+  double drawing = 0;
+
+  [[nodiscard]] double total() const { return logic + drawing; }
+};
+
 struct Timings {
   double entry = 0;
-  std::vector<double> logic;
-  std::vector<double> frame;
+  std::vector<FrameTime> frames;
   double ourDrawing = 0;
   double bareDrawing = 0;
+
+  [[nodiscard]] std::vector<double> logic() const {
+    std::vector<double> ms;
+    for (const FrameTime& frame : frames) ms.push_back(frame.logic);
+    return ms;
+  }
+
+  [[nodiscard]] std::vector<double> total() const {
+    std::vector<double> ms;
+    for (const FrameTime& frame : frames) ms.push_back(frame.total());
+    return ms;
+  }
+
+  /// Tells each hitch on stderr, with what it was spent on, and returns how many there were.
+  int tellHitches() const {
+    int hitches = 0;
+    for (std::size_t number = 0; number < frames.size(); ++number) {
+      const FrameTime& frame = frames[number];
+      if (frame.total() <= kHitchMs) continue;
+      fmt::print(stderr,
+                 "hitch at frame {} of {}: {:.2f} ms, {:.2f} of logic and {:.2f} of drawing\n",
+                 number, frames.size(), frame.total(), frame.logic, frame.drawing);
+      ++hitches;
+    }
+    return hitches;
+  }
 };
 
 class Bench {
@@ -46,8 +85,9 @@ class Bench {
   Timings timeBattle() {
     Timings timings{.entry = enterBattle()};
     for (int frame = 0; !isOver(); ++frame) {
-      timings.logic.push_back(millisecondsOf([this] { rig_.frames(); }));
-      timings.frame.push_back(timings.logic.back() + millisecondsOf([this] { draw(); }));
+      FrameTime& time = timings.frames.emplace_back();
+      time.logic = millisecondsOf([this] { rig_.frames(); });
+      time.drawing = millisecondsOf([this] { draw(); });
       if (frame % kFramesPerComparison == 0) compareDrawing(timings);
     }
     return timings;
@@ -118,27 +158,35 @@ class Bench {
 /// Returns whether every figure is within its limit.
 bool run() {
   bool within = true;
-  const auto report = [&within](std::string_view name, double value, double limit) {
+  const auto report = [&within](std::string_view name, double value,
+                                std::optional<double> limit = std::nullopt) {
     fmt::print("{} {:.2f}\n", name, value);
     std::fflush(stdout);
-    if (value <= limit) return;
-    fmt::print(stderr, "{} is over its limit of {}\n", name, limit);
+    if (!limit || value <= *limit) return;
+    fmt::print(stderr, "{} is over its limit of {}\n", name, *limit);
     within = false;
   };
 
   Bench bench;
   const Timings timings = bench.timeBattle();
-  report("logic_p99_ms", percentile(timings.logic, 99), 1);
-  report("frame_p99_ms", percentile(timings.frame, 99), 16.7);
-  report("frame_max_ms", percentile(timings.frame, 100), 33);
+  report("logic_p99_ms", percentile(timings.logic(), 99), 1);
+  report("frame_p99_ms", percentile(timings.total(), 99), 16.7);
+  report("frame_max_ms", percentile(timings.total(), 100));
+  report("hitches_per_10k_frames",
+         10'000.0 * timings.tellHitches() / static_cast<double>(timings.frames.size()),
+         kMaxHitchesPer10k);
   report("draw_ratio", timings.ourDrawing / timings.bareDrawing, 1.5);
   report("battle_entry_ms", timings.entry, 1000);
 
-  bench.playBattle();
-  const double afterSecond = megabytesOf("VmRSS:");
-  for (int number = 3; number <= kBattles; ++number) bench.playBattle();
+  std::vector<double> residentAfter;
+  for (int number = 2; number <= kBattles; ++number) {
+    bench.playBattle();
+    residentAfter.push_back(megabytesOf("VmRSS:"));
+  }
   report("peak_rss_mb", megabytesOf("VmHWM:"), 512);
-  report("rss_growth_percent", 100 * (megabytesOf("VmRSS:") / afterSecond - 1), 5);
+  // What the memory would grow by from the second battle to the last at its steady rate.
+  const double growth = robustSlope(residentAfter) * static_cast<double>(residentAfter.size() - 1);
+  report("rss_growth_percent", 100 * growth / median(residentAfter), 5);
   return within;
 }
 

@@ -22,6 +22,24 @@ namespace bench {
       static_cast<std::size_t>(static_cast<double>(samples.size() - 1) * percent / 100));
 }
 
+/// The middle sample; of an even count, the mean of the two middle ones.
+[[nodiscard]] inline double median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  const std::size_t half = samples.size() / 2;
+  return samples.size() % 2 ? samples.at(half) : (samples.at(half - 1) + samples.at(half)) / 2;
+}
+
+/// The change from one sample to the next that most pairs of samples agree on: the median of the
+/// slopes between every two of them (Theil and Sen's), which a few odd samples cannot move.
+[[nodiscard]] inline double robustSlope(const std::vector<double>& samples) {
+  std::vector<double> slopes;
+  for (std::size_t from = 0; from < samples.size(); ++from) {
+    for (std::size_t to = from + 1; to < samples.size(); ++to)
+      slopes.push_back((samples[to] - samples[from]) / static_cast<double>(to - from));
+  }
+  return median(std::move(slopes));
+}
+
 /// A figure of the kernel's account of this process, such as "VmRSS:".
 [[nodiscard]] inline double megabytesOf(const std::string& field) {
   std::ifstream status("/proc/self/status");
