@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -45,15 +46,10 @@ struct Timings {
   double ourDrawing = 0;
   double bareDrawing = 0;
 
-  [[nodiscard]] std::vector<double> logic() const {
+  /// One figure of every frame: `&FrameTime::logic` or `&FrameTime::total`.
+  [[nodiscard]] std::vector<double> each(auto figure) const {
     std::vector<double> ms;
-    for (const FrameTime& frame : frames) ms.push_back(frame.logic);
-    return ms;
-  }
-
-  [[nodiscard]] std::vector<double> total() const {
-    std::vector<double> ms;
-    for (const FrameTime& frame : frames) ms.push_back(frame.total());
+    for (const FrameTime& frame : frames) ms.push_back(std::invoke(figure, frame));
     return ms;
   }
 
@@ -169,9 +165,10 @@ bool run() {
 
   Bench bench;
   const Timings timings = bench.timeBattle();
-  report("logic_p99_ms", percentile(timings.logic(), 99), 1);
-  report("frame_p99_ms", percentile(timings.total(), 99), 16.7);
-  report("frame_max_ms", percentile(timings.total(), 100));
+  const std::vector<double> frameMs = timings.each(&FrameTime::total);
+  report("logic_p99_ms", percentile(timings.each(&FrameTime::logic), 99), 1);
+  report("frame_p99_ms", percentile(frameMs, 99), 16.7);
+  report("frame_max_ms", percentile(frameMs, 100));
   report("hitches_per_10k_frames",
          10'000.0 * timings.tellHitches() / static_cast<double>(timings.frames.size()),
          kMaxHitchesPer10k);
