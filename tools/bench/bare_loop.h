@@ -7,11 +7,19 @@
 #include <variant>
 #include <vector>
 
+#include "draw_calls.h"
+
 namespace bench {
 
 /// The triangles of one frame, to be sent to SDL again with nothing of the game in between.
-class BareLoop {
+class BareLoop final : private DrawListener {
  public:
+  /// Keeps all that `draw` sends to SDL.
+  explicit BareLoop(const std::function<void()>& draw);
+
+  void draw(SDL_Renderer& renderer) const;
+
+ private:
   struct Triangles {
     SDL_Texture* texture;
     SDL_BlendMode blendMode;
@@ -22,12 +30,10 @@ class BareLoop {
   using Clip = std::optional<SDL_Rect>;
   using Call = std::variant<Triangles, Clip>;
 
-  /// Keeps all that `draw` sends to SDL.
-  explicit BareLoop(const std::function<void()>& draw);
+  void clip(const SDL_Rect* rect) override;
+  void triangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                 std::span<const int> indices) override;
 
-  void draw(SDL_Renderer& renderer) const;
-
- private:
   std::vector<Call> calls_;
 };
 
