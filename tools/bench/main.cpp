@@ -13,7 +13,9 @@
 #include "desktop/graphics/sdl_renderer.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window.h"
+#include "draw_work.h"
 #include "measure.h"
+#include "renderer_kind.h"
 #include "support/battle_taps.h"
 
 namespace bench {
@@ -32,32 +34,42 @@ constexpr int kFramesPerGlance = 300;
 /// A frame that takes longer than two refreshes at 60 Hz is seen as a hitch.
 constexpr double kHitchMs = 33;
 constexpr double kMaxHitchesPer10k = 2;
+/// Only a graphics card is held to a refresh at 60 Hz: on the processor, the time is the host's.
+constexpr double kMaxFrameP99Ms = 16.7;
+/// About 1.2 times what the heaviest battle sent, on any machine, when they were set: 1,122
+/// triangles over 1.52 screens.
+constexpr double kMaxTrianglesP99 = 1350;
+constexpr double kMaxOverdrawP99 = 1.8;
 
-struct FrameTime {
+struct Frame {
   double logic = 0;
   double drawing = 0;
+  int triangles = 0;
+  /// The area of the triangles, in screens.
+  double screens = 0;
 
   [[nodiscard]] double total() const { return logic + drawing; }
 };
 
-struct Timings {
+/// What the timed battle cost, frame by frame.
+struct TimedBattle {
   double entry = 0;
-  std::vector<FrameTime> frames;
+  std::vector<Frame> frames;
   double ourDrawing = 0;
   double bareDrawing = 0;
 
-  /// One figure of every frame: `&FrameTime::logic` or `&FrameTime::total`.
+  /// One figure of every frame, such as `&Frame::logic` or `&Frame::total`.
   [[nodiscard]] std::vector<double> each(auto figure) const {
-    std::vector<double> ms;
-    for (const FrameTime& frame : frames) ms.push_back(std::invoke(figure, frame));
-    return ms;
+    std::vector<double> values;
+    for (const Frame& frame : frames) values.push_back(std::invoke(figure, frame));
+    return values;
   }
 
   /// Tells each hitch on stderr, with what it was spent on, and returns how many there were.
   int tellHitches() const {
     int hitches = 0;
     for (std::size_t number = 0; number < frames.size(); ++number) {
-      const FrameTime& frame = frames[number];
+      const Frame& frame = frames[number];
       if (frame.total() <= kHitchMs) continue;
       fmt::print(stderr,
                  "hitch at frame {} of {}: {:.2f} ms, {:.2f} of logic and {:.2f} of drawing\n",
@@ -72,21 +84,27 @@ class Bench {
  public:
   Bench() {
     SDL_RenderSetVSync(&window_.renderer(), 0);
+    fmt::print(stderr, "{}\n", kind_.describe());
     ownTowers(rig_, kNivelMaximoTorre);
     // As in the game, a battle is never the first thing that is drawn.
     rig_.openMenu();
     draw();
   }
 
-  Timings timeBattle() {
-    Timings timings{.entry = enterBattle()};
-    for (int frame = 0; !isOver(); ++frame) {
-      FrameTime& time = timings.frames.emplace_back();
-      time.logic = millisecondsOf([this] { rig_.frames(); });
-      time.drawing = millisecondsOf([this] { draw(); });
-      if (frame % kFramesPerComparison == 0) compareDrawing(timings);
+  [[nodiscard]] const RendererKind& rendererKind() const { return kind_; }
+
+  TimedBattle timeBattle() {
+    TimedBattle timed{.entry = enterBattle()};
+    for (int number = 0; !isOver(); ++number) {
+      Frame& frame = timed.frames.emplace_back();
+      frame.logic = millisecondsOf([this] { rig_.frames(); });
+      work_.restart();
+      frame.drawing = millisecondsOf([this] { listen(work_, [this] { draw(); }); });
+      frame.triangles = work_.triangleCount();
+      frame.screens = work_.screens();
+      if (number % kFramesPerComparison == 0) compareDrawing(timed);
     }
-    return timings;
+    return timed;
   }
 
   void playBattle() {
@@ -135,10 +153,10 @@ class Bench {
                          sizeof pixel);
   }
 
-  void compareDrawing(Timings& timings) {
+  void compareDrawing(TimedBattle& timed) {
     const BareLoop bare([this] { draw(); });
-    timings.ourDrawing += millisecondsOf([this] { draw(); });
-    timings.bareDrawing += millisecondsOf([&] {
+    timed.ourDrawing += millisecondsOf([this] { draw(); });
+    timed.bareDrawing += millisecondsOf([&] {
       bare.draw(window_.renderer());
       finishDrawing();
     });
@@ -147,6 +165,9 @@ class Bench {
   desktop::Window window_{kWidth, kHeight, false};
   desktop::SdlRenderer renderer_{window_.renderer(), dataFolder(),
                                  kWidth / config::kAreaContenido.x};
+  /// After the renderer, which makes its context current.
+  RendererKind kind_ = RendererKind::of(window_.renderer());
+  DrawWork work_{window_.outputSize()};
   desktop::SdlMixer mixer_{assetsFolder(), config::kFrecuenciaAudio};
   Rig rig_{{.pixels = window_.devicePixels(), .renderer = &renderer_, .mixer = &mixer_}};
 };
@@ -164,16 +185,19 @@ bool run() {
   };
 
   Bench bench;
-  const Timings timings = bench.timeBattle();
-  const std::vector<double> frameMs = timings.each(&FrameTime::total);
-  report("logic_p99_ms", percentile(timings.each(&FrameTime::logic), 99), 1);
-  report("frame_p99_ms", percentile(frameMs, 99), 16.7);
+  const TimedBattle timed = bench.timeBattle();
+  const std::vector<double> frameMs = timed.each(&Frame::total);
+  report("logic_p99_ms", percentile(timed.each(&Frame::logic), 99), 1);
+  report("frame_p99_ms", percentile(frameMs, 99),
+         bench.rendererKind().software ? std::nullopt : std::optional(kMaxFrameP99Ms));
   report("frame_max_ms", percentile(frameMs, 100));
   report("hitches_per_10k_frames",
-         10'000.0 * timings.tellHitches() / static_cast<double>(timings.frames.size()),
+         10'000.0 * timed.tellHitches() / static_cast<double>(timed.frames.size()),
          kMaxHitchesPer10k);
-  report("draw_ratio", timings.ourDrawing / timings.bareDrawing, 1.5);
-  report("battle_entry_ms", timings.entry, 1000);
+  report("triangles_p99", percentile(timed.each(&Frame::triangles), 99), kMaxTrianglesP99);
+  report("overdraw_p99", percentile(timed.each(&Frame::screens), 99), kMaxOverdrawP99);
+  report("draw_ratio", timed.ourDrawing / timed.bareDrawing, 1.5);
+  report("battle_entry_ms", timed.entry, 1000);
 
   std::vector<double> residentAfter;
   for (int number = 2; number <= kBattles; ++number) {
