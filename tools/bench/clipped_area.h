@@ -61,8 +61,7 @@ class Polygon {
   const engine::Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
                             {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
   // Most triangles lie wholly inside the window, and the rest mostly wholly out.
-  if (window.contains(bounds))
-    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  if (window.contains(bounds)) return detail::Polygon(triangle).area();
   if (!overlaps(window, bounds)) return 0;
   return detail::Polygon(triangle)
       .cut([&](engine::Vec2 p) { return p.x - window.min.x; })
