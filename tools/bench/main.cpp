@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bare_loop.h"
+#include "decoded_pixels.h"
 #include "desktop/graphics/sdl_renderer.h"
 #include "desktop/sdl_mixer.h"
 #include "desktop/window.h"
@@ -40,6 +42,15 @@ constexpr double kMaxFrameP99Ms = 16.7;
 /// triangles over 1.52 screens.
 constexpr double kMaxTrianglesP99 = 1350;
 constexpr double kMaxOverdrawP99 = 1.8;
+/// Entering the battle is mostly decoding and uploading pictures on the processor, so its time
+/// too is judged only on a graphics card.
+constexpr double kMaxBattleEntryMs = 1000;
+/// About 1.2 times what entering the heaviest battle decoded when it was set: 149.96 million
+/// pixels, on any machine.
+constexpr double kMaxEntryMegapixels = 180;
+/// Ten runs read -0.02 to 0.05 when it was set, while a leak of 1 MB a battle read 5.8 and one of
+/// 0.2 MB 1.3.
+constexpr double kMaxRssGrowthPercent = 1;
 
 struct Frame {
   double logic = 0;
@@ -51,9 +62,17 @@ struct Frame {
   [[nodiscard]] double total() const { return logic + drawing; }
 };
 
+/// What entering a battle cost.
+struct Entry {
+  /// Building the battle and drawing its first frame, once the loading screen is on.
+  double ms = 0;
+  /// The pictures decoded from the loading screen until that frame, in millions of pixels.
+  double megapixels = 0;
+};
+
 /// What the timed battle cost, frame by frame.
 struct TimedBattle {
-  double entry = 0;
+  Entry entry;
   std::vector<Frame> frames;
   double ourDrawing = 0;
   double bareDrawing = 0;
@@ -116,15 +135,18 @@ class Bench {
   }
 
  private:
-  /// Returns how long it took to build the battle and draw its first frame.
-  double enterBattle() {
+  /// A picture that is drawn before it was prepared is decoded then and there, so every picture
+  /// is in place once the first frame is drawn.
+  Entry enterBattle() {
+    const std::int64_t pixelsBefore = decodedPixels();
     rig_.servicios().navegador.irACargando(kHeaviest, 0);
     rig_.settle();
     draw();
-    const double ms = millisecondsOf([this] {
-      rig_.openBattle(kHeaviest);
-      draw();
-    });
+    Entry entry{.ms = millisecondsOf([this] {
+                  rig_.openBattle(kHeaviest);
+                  draw();
+                })};
+    entry.megapixels = static_cast<double>(decodedPixels() - pixelsBefore) / 1e6;
 
     Defensa& defensa = battle(rig_).defensa();
     for (std::size_t i = 0; i < defensa.huecos().size(); ++i) {
@@ -133,7 +155,7 @@ class Bench {
     }
     tapSpeed(rig_);
     tapStart(rig_);
-    return ms;
+    return entry;
   }
 
   [[nodiscard]] bool isOver() { return rig_.director().overlay() != nullptr; }
@@ -185,11 +207,14 @@ bool run() {
   };
 
   Bench bench;
+  // A time that the processor's drawing decides is the host's more than the game's.
+  const auto onGraphicsCard = [&bench](double limit) {
+    return bench.rendererKind().software ? std::nullopt : std::optional(limit);
+  };
   const TimedBattle timed = bench.timeBattle();
   const std::vector<double> frameMs = timed.each(&Frame::total);
   report("logic_p99_ms", percentile(timed.each(&Frame::logic), 99), 1);
-  report("frame_p99_ms", percentile(frameMs, 99),
-         bench.rendererKind().software ? std::nullopt : std::optional(kMaxFrameP99Ms));
+  report("frame_p99_ms", percentile(frameMs, 99), onGraphicsCard(kMaxFrameP99Ms));
   report("frame_max_ms", percentile(frameMs, 100));
   report("hitches_per_10k_frames",
          10'000.0 * timed.tellHitches() / static_cast<double>(timed.frames.size()),
@@ -197,17 +222,18 @@ bool run() {
   report("triangles_p99", percentile(timed.each(&Frame::triangles), 99), kMaxTrianglesP99);
   report("overdraw_p99", percentile(timed.each(&Frame::screens), 99), kMaxOverdrawP99);
   report("draw_ratio", timed.ourDrawing / timed.bareDrawing, 1.5);
-  report("battle_entry_ms", timed.entry, 1000);
+  report("battle_entry_ms", timed.entry.ms, onGraphicsCard(kMaxBattleEntryMs));
+  report("entry_megapixels", timed.entry.megapixels, kMaxEntryMegapixels);
 
   std::vector<double> residentAfter;
   for (int number = 2; number <= kBattles; ++number) {
     bench.playBattle();
-    residentAfter.push_back(megabytesOf("VmRSS:"));
+    residentAfter.push_back(settledResidentMegabytes());
   }
   report("peak_rss_mb", megabytesOf("VmHWM:"), 512);
   // What the memory would grow by from the second battle to the last at its steady rate.
   const double growth = robustSlope(residentAfter) * static_cast<double>(residentAfter.size() - 1);
-  report("rss_growth_percent", 100 * growth / median(residentAfter), 5);
+  report("rss_growth_percent", 100 * growth / median(residentAfter), kMaxRssGrowthPercent);
   return within;
 }
 

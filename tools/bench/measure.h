@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace bench {
 
 [[nodiscard]] double millisecondsOf(const auto& work) {
@@ -47,6 +51,16 @@ namespace bench {
     if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
   }
   throw std::runtime_error("cannot read " + field);
+}
+
+/// The resident memory once the allocator has handed back to the system what it holds free. Left
+/// alone, glibc keeps some of the buffers that were freed, more at one moment than at another, and
+/// the reading would step by some 25 MB with nothing held.
+[[nodiscard]] inline double settledResidentMegabytes() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  return megabytesOf("VmRSS:");
 }
 
 }  // namespace bench
