@@ -48,7 +48,7 @@ constexpr double kMaxBattleEntryMs = 1000;
 /// About 1.2 times what entering the heaviest battle decoded when it was set: 149.96 million
 /// pixels, on any machine.
 constexpr double kMaxEntryMegapixels = 180;
-/// Ten runs read -0.02 to 0.05 when it was set, while a leak of 1 MB a battle read 5.8 and one of
+/// Ten runs read -0.03 to 0.11 when it was set, while a leak of 1 MB a battle read 5.8 and one of
 /// 0.2 MB 1.3.
 constexpr double kMaxRssGrowthPercent = 1;
 
